@@ -1,0 +1,67 @@
+#include "app/app_setup.h"
+
+#include "app/context.h"
+#include "app/settings_controls.h"
+#include "app/startup.h"
+#include "app/tform1.h"
+#include "library/tform11.h"
+#include "playlist/tform5.h"
+#include "prefs/tform2.h"
+#include "video/tform3.h"
+#include "video/tform4.h"
+#include "video/tform8.h"
+#include "windows/tform10.h"
+#include "windows/tform12.h"
+#include "windows/tform13.h"
+#include "windows/tform14.h"
+#include "windows/tform6.h"
+#include "windows/tform7.h"
+#include "windows/tform9.h"
+
+namespace brisk {
+
+Windows createWindows(AppContext& ctx) {
+    Windows w;
+    w.form1 = new TForm1;
+    runStartupSequence(ctx, *w.form1);
+    w.form2 = new TForm2;
+    w.form3 = new TForm3;
+    w.form4 = new TForm4;
+    w.form5 = new TForm5;
+    w.form6 = new TForm6;
+    w.form7 = new TForm7;
+    w.form8 = new TForm8;
+    w.form9 = new TForm9;
+    w.form10 = new TForm10;
+    w.form11 = new TForm11;
+    w.form12 = new TForm12;
+    w.form13 = new TForm13;
+    w.form14 = new TForm14;
+    for (QWidget* window : w.all()) {
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return w;
+}
+
+void wireWindows(AppContext& ctx, Windows& w) {
+    QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
+    QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
+    QObject::connect(w.form1, &TForm1::menuCheckClicked,
+                     [&w] { copyMenuChecksToPreferences(*w.form1, *w.form2); });
+    QObject::connect(w.form2, &TForm2::closed, [&w] { copyPreferencesToMenu(*w.form2, *w.form1); });
+    QObject::connect(w.form1->Preferences1, &QAction::triggered, [&w] {
+        w.form2->show();
+        w.form2->raise();
+    });
+    QObject::connect(w.form1->About1, &QAction::triggered, [&w] { w.form12->show(); });
+}
+
+void destroyWindows(Windows& w) {
+    auto all = w.all();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        delete *it;
+    }
+    w = Windows{};
+}
+
+}  // namespace brisk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "platform/record_file.h"
+#include "types/records.h"
+
+namespace brisk {
+
+inline constexpr const char* kAppTitle = "Brisk Player 2.0.0.2";
+inline constexpr int kIdleWidth = 480;
+inline constexpr int kIdleHeight = 160;
+inline constexpr std::size_t kRatingRecordSize = 260;
+
+// Program-wide state, owned by the program entry and handed to the code that uses it.
+struct AppContext {
+    BTSystem system;
+    BtSettings settings;
+    int volume = 1000;  // 0..1000
+
+    int viewMode = ViewNone;
+    PlaylistTable playlist;
+    ScanQueue scanQueue;
+    std::mutex playlistLock;
+
+    bool playing = false;
+    bool paused = false;
+    int64_t lastOpenTick = 0;
+    int idleWidth = kIdleWidth;
+    int idleHeight = kIdleHeight;
+
+    std::array<std::string, 101> messages;  // language message table
+    RecordFile ratings;
+
+    bool firstShowDone = false;
+    Day lastReminderDay{-1};
+
+    // Reports a load or save error to the user; the program goes on.
+    std::function<void(const std::string&)> reportError;
+    // Tells the user at once, for errors at exit when the message loop is ending.
+    std::function<void(const std::string&)> alertNow;
+
+    std::string path(const std::string& relative) const { return system.programFolder + relative; }
+    void report(const std::string& message) const {
+        if (reportError) {
+            reportError(message);
+        }
+    }
+};
+
+}  // namespace brisk

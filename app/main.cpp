@@ -1,0 +1,67 @@
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+
+#include "app/app_setup.h"
+#include "app/context.h"
+#include "app/startup.h"
+#include "app/tform1.h"
+#include "platform/text.h"
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    char c = 1;
+    [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(brisk::kAppTitle);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto ctx = std::make_unique<brisk::AppContext>();
+    ctx->reportError = [](const std::string& message) {
+        // Shown from the message loop; the program goes on.
+        QTimer::singleShot(0, [message] {
+            QMessageBox::critical(nullptr, brisk::kAppTitle, brisk::displayText(message));
+        });
+    };
+    ctx->alertNow = [](const std::string& message) {
+        QMessageBox::critical(nullptr, brisk::kAppTitle, brisk::displayText(message));
+    };
+
+    brisk::Windows windows = brisk::createWindows(*ctx);
+    brisk::wireWindows(*ctx, windows);
+    QObject::connect(windows.form1, &brisk::TForm1::closed, &app, &QApplication::quit);
+
+    // A polite termination request closes the main window like the system does.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, [&windows] {
+            char c;
+            [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
+            windows.form1->close();
+        });
+        struct sigaction sa {};
+        sa.sa_handler = onTerminate;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &sa, nullptr);
+        sigaction(SIGINT, &sa, nullptr);
+    }
+
+    windows.form1->show();
+    int rc = QApplication::exec();
+    brisk::runShutdown(*ctx);
+    brisk::destroyWindows(windows);
+    return rc;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/settings_file.h"
+
+namespace brisk {
+
+struct AppContext;
+struct Windows;
+class TForm1;
+class TForm2;
+
+// The early read during main-window creation: skin, language and wizard flag.
+void loadEarlySettings(AppContext& ctx);
+
+// The full load into the controls, once, at the first show. Reports a load error through the
+// context and keeps what was read before it.
+void loadSettings(AppContext& ctx, Windows& windows);
+
+// Writes what a load read into the controls and program-wide values, in load order.
+void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& read);
+
+// Reads every setting back from its store.
+SettingsValues gatherSettings(const AppContext& ctx, const Windows& windows);
+
+// Writes sk.txt and pref.INI. Returns the errors, one message per file that failed.
+std::vector<std::string> saveSettingsFiles(const AppContext& ctx, const Windows& windows);
+
+// Menu check items -> preferences controls.
+void copyMenuChecksToPreferences(TForm1& menu, TForm2& prefs);
+// Preferences controls -> menu check items (the preferences window's apply step).
+void copyPreferencesToMenu(TForm2& prefs, TForm1& menu);
+
+}  // namespace brisk

@@ -1,0 +1,147 @@
+#include "app/startup.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/context.h"
+#include "app/settings_controls.h"
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "engine/engine_stop.h"
+#include "library/library_store.h"
+#include "platform/system.h"
+#include "playlist/remembered_playlist.h"
+#include "prefs/language.h"
+#include "prefs/tform2.h"
+#include "skin/skin_startup.h"
+#include "video/view_mode.h"
+#include "windows/tform10.h"
+#include "windows/tform9.h"
+#include "windows/update_reminder.h"
+
+namespace brisk {
+
+namespace {
+
+QRect screenArea(const QWidget& w) {
+    QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void showUpdatePrompt(TForm10& prompt) {
+    QRect s = screenArea(prompt);
+    prompt.move(s.x() + s.width() / 2 - prompt.width() / 2,
+                s.y() + s.height() / 2 - prompt.height() / 2 - 50);
+    prompt.show();
+}
+
+void showStartupWizard(TForm9& wizard) {
+    QRect s = screenArea(wizard);
+    wizard.move(s.x() + s.width() / 2 - wizard.width() / 2,
+                s.y() + s.height() / 2 - wizard.height() / 2);
+    wizard.show();
+}
+
+}  // namespace
+
+void runStartupSequence(AppContext& ctx, TForm1& form) {
+    // 1. double buffering is Qt's default; seed the generator for snapshot names
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // 2. centre on the screen
+    QRect s = screenArea(form);
+    form.move(s.x() + s.width() / 2 - form.width() / 2, s.y() + s.height() / 2 - form.height() / 2);
+    // 3. program folder and title (the lock lives in the context)
+    if (ctx.system.programFolder.empty()) {
+        ctx.system.programFolder = programFolderFromExecutable();
+    }
+    QGuiApplication::setApplicationDisplayName(kAppTitle);
+    // 4. program-wide state
+    ctx.viewMode = ViewNone;
+    ctx.playlist = PlaylistTable{};
+    ctx.scanQueue = ScanQueue{};
+    ctx.playing = false;
+    ctx.lastOpenTick = tickCount();
+    ctx.settings.lastColours = ColourValues{};
+    form.setFont(QFont("Arial"));
+    // 5. early read of the settings
+    loadEarlySettings(ctx);
+    // 6. shared images
+    loadSkinHeaderImages(ctx);
+    // 7. ratings, kept open for the whole run
+    if (auto e = ctx.ratings.open(ctx.path("bin/save/ratings.dat"), kRatingRecordSize)) {
+        ctx.report(*e);
+    }
+    // 8. skin, library and view
+    loadSliderImages(ctx);
+    loadButtonImages(ctx);
+    setMainWindowRegion(form);
+    paintAllSliders(ctx);
+    loadMediaLibrary(ctx);
+    paintAllButtons(ctx);
+    readSkinColours(ctx);
+    applyViewMode(ctx, form);
+    loadPanelButtonBars(ctx);
+    // 9. layout
+    layoutMainWindow(ctx, form);
+}
+
+void runFirstShow(AppContext& ctx, Windows& windows) {
+    windows.form1->setAcceptDrops(true);
+    bool first = !ctx.firstShowDone;
+    ctx.firstShowDone = true;
+    if (first) {
+        ListLanguages(ctx, windows);
+        loadSettings(ctx, windows);
+        loadRememberedPlaylist(ctx);
+    }
+    if (runUpdateReminder(ctx.system, today())) {
+        showUpdatePrompt(*windows.form10);
+    }
+    if (ctx.settings.wizard) {
+        showStartupWizard(*windows.form9);
+    }
+    if (first) {
+        ctx.scanQueue.scanningAllowed = true;
+        if (!ctx.scanQueue.paths.empty()) {
+            startScanningEntry(ctx, static_cast<int>(ctx.scanQueue.paths.size()) - 1);
+        }
+    }
+}
+
+void onMainWindowHidden(AppContext&, Windows& windows) {
+    windows.form1->setAcceptDrops(false);
+}
+
+void saveSettingsAndClose(AppContext& ctx, Windows& windows) {
+    ctx.settings.stopOnPurpose = true;
+    stopPlaybackEngine(ctx);
+    std::vector<std::string> errors;
+    if (windows.form2->RemPL->isChecked()) {
+        if (auto e = saveRememberedPlaylist(ctx)) {
+            errors.push_back(*e);
+        }
+    }
+    for (std::string& e : saveSettingsFiles(ctx, windows)) {
+        errors.push_back(std::move(e));
+    }
+    if (!errors.empty() && ctx.alertNow) {
+        std::string message = "Your settings could not be saved:";
+        for (const std::string& e : errors) {
+            message += "\n" + e;
+        }
+        ctx.alertNow(message);
+    }
+    windows.form1->close();
+}
+
+void runShutdown(AppContext& ctx) {
+    ctx.ratings.close();
+    ctx.settings.stopOnPurpose = true;
+    stopScanningEngine(ctx);
+    stopPlaybackEngine(ctx);
+    freeSkinImages(ctx);
+}
+
+}  // namespace brisk

@@ -1,0 +1,21 @@
+# Lays out bin/ beside the executable. Files the user may have changed under bin/save/ are
+# only created when missing.
+file(MAKE_DIRECTORY ${BIN_DIR}/res/mpl ${BIN_DIR}/save ${BIN_DIR}/lang ${BIN_DIR}/library
+     ${BIN_DIR}/skin)
+
+file(CREATE_LINK ${MPLAYER} ${BIN_DIR}/res/mpl/zozedezuzev SYMBOLIC)
+file(COPY_FILE ${DATA_DIR}/mpl/config ${BIN_DIR}/res/mpl/config ONLY_IF_DIFFERENT)
+file(COPY_FILE ${DATA_DIR}/lang/english.txt ${BIN_DIR}/lang/english.txt ONLY_IF_DIFFERENT)
+
+foreach(name pref.INI sk.txt)
+    if(NOT EXISTS ${BIN_DIR}/save/${name})
+        file(COPY_FILE ${DATA_DIR}/save/${name} ${BIN_DIR}/save/${name})
+    endif()
+endforeach()
+
+if(NOT EXISTS ${BIN_DIR}/res/icon_48x48.png)
+    execute_process(COMMAND ${ICON_TOOL} ${BIN_DIR}/res/icon_48x48.png RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "icon generation failed")
+    endif()
+endif()

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <filesystem>
+
+#include "app/app_setup.h"
+#include "app/context.h"
+#include "app/dispatcher.h"
+#include "app/settings_controls.h"
+#include "app/startup.h"
+#include "app/tform1.h"
+#include "platform/ini.h"
+#include "platform/system.h"
+#include "prefs/language.h"
+#include "prefs/tform2.h"
+#include "tests/support/test_support.h"
+#include "windows/tform10.h"
+
+namespace brisk {
+namespace {
+
+class StartupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        test::makeProgramFolder(dir.path());
+        freshContext();
+    }
+    // A new run of the program on the same folder.
+    void freshContext() {
+        ctx = std::make_unique<AppContext>();
+        ctx->system.programFolder = dir.path();
+        ctx->reportError = [this](const std::string& m) { reported.push_back(m); };
+        ctx->alertNow = [this](const std::string& m) { alerted.push_back(m); };
+    }
+    void TearDown() override { stop(); }
+
+    void start() {
+        windows = createWindows(*ctx);
+        wireWindows(*ctx, windows);
+    }
+    void stop() {
+        if (windows.form1) {
+            runShutdown(*ctx);
+            destroyWindows(windows);
+        }
+    }
+    void showMain() {
+        windows.form1->show();
+        ASSERT_TRUE(test::waitFor([&] { return ctx->firstShowDone; }));
+    }
+    std::string pref() const { return dir.path() + "bin/save/pref.INI"; }
+    void editPref(const char* section, const char* key, const std::string& value) {
+        IniDocument ini = IniDocument::parse(test::readText(pref()));
+        ini.write(section, key, value);
+        test::writeText(pref(), ini.serialize());
+    }
+    IniDocument savedPref() const { return IniDocument::parse(test::readText(pref())); }
+
+    test::TempFolder dir;
+    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
+    Windows windows;
+    std::vector<std::string> reported;
+    std::vector<std::string> alerted;
+};
+
+TEST_F(StartupTest, CreatesTheFourteenWindowsInOrder) {
+    start();
+    struct Expect {
+        const char* caption;  // nullptr: borderless, caption not shown
+        int w, h;
+    };
+    const Expect expected[14] = {
+        {"Brisk Player 2.0.0.2", 480, 160},
+        {"Brisk Player Preferences", 522, 351},
+        {"Screen Capture Options", 287, 337},
+        {nullptr, 544, 375},
+        {"Playlist - [0] Items", 241, 341},
+        {nullptr, 115, 63},
+        {nullptr, 337, 357},
+        {nullptr, 312, 321},
+        {nullptr, 375, 185},
+        {nullptr, 321, 144},
+        {nullptr, 287, 111},
+        {"About", 309, 195},
+        {"Share Translations", 454, 184},
+        {nullptr, 293, 158},
+    };
+    auto all = windows.all();
+    for (int i = 0; i < 14; ++i) {
+        QWidget* w = all[static_cast<std::size_t>(i)];
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), QString("TForm%1").arg(i + 1));
+        if (expected[i].caption) {
+            EXPECT_EQ(w->windowTitle(), expected[i].caption) << i + 1;
+        }
+        EXPECT_EQ(w->size(), QSize(expected[i].w, expected[i].h)) << i + 1;
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_TRUE(windows.form1->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(ctx->viewMode, ViewNone);
+    // ratings.dat is created and kept open
+    EXPECT_TRUE(ctx->ratings.isOpen());
+    EXPECT_TRUE(test::exists(dir.path() + "bin/save/ratings.dat"));
+    // initial menu checks: all but ResizeFormforVideo1
+    for (QAction* a : windows.form1->mirroredItems()) {
+        EXPECT_EQ(a->isChecked(), a != windows.form1->ResizeFormforVideo1)
+            << a->objectName().toStdString();
+    }
+}
+
+TEST_F(StartupTest, FirstShowLoadsSettingsIntoTheControlsOnlyOnce) {
+    editPref("fileass", "avi", "TRUE");
+    editPref("general", "rep", "FALSE");
+    editPref("general", "firsttime", "FALSE");
+    editPref("general", "lastupdate", formatIsoDate(today()));
+    editPref("general", "vol", "250");
+    editPref("audiovideo", "chls", "1");
+    editPref("audiovideo", "apctrt", "2");
+    editPref("audiovideo", "resizewin", "TRUE");
+    editPref("osd", "bgcolour", "0080FF");
+    editPref("osd", "fontface", "Some Subtitle Face");
+    test::writeText(dir.path() + "bin/save/sk.txt", "blue\r\ngreen\r\n");
+    editPref("general", "skin", "green");
+    start();
+    EXPECT_EQ(ctx->settings.skin, "green");  // early read
+    showMain();
+    ASSERT_TRUE(reported.empty()) << reported.front();
+    TForm1& m = *windows.form1;
+    TForm2& p = *windows.form2;
+    EXPECT_EQ(p.FileAss->item(10)->text(), "avi");
+    EXPECT_EQ(p.FileAss->item(10)->checkState(), Qt::Checked);
+    EXPECT_EQ(p.FileAss->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(ctx->volume, 250);
+    EXPECT_FALSE(m.RepeatMedia1->isChecked());
+    EXPECT_FALSE(p.RepMed->isChecked());
+    EXPECT_TRUE(p.RemPL->isChecked());
+    EXPECT_EQ(p.Channels->currentIndex(), 1);
+    EXPECT_TRUE(m.N4ChannelsSurround1->isChecked());
+    EXPECT_FALSE(m.N2ChannelsStereo1->isChecked());
+    EXPECT_TRUE(m.Force1691->isChecked());
+    EXPECT_TRUE(m.ResizeFormforVideo1->isChecked());
+    EXPECT_EQ(p.OSDBGColour->colour(), (Rgb{0, 128, 255}));
+    EXPECT_EQ(p.FontFace->currentText(), "Some Subtitle Face");
+    EXPECT_EQ(p.OSDFonts->currentIndex(), -1);  // not a system font
+    EXPECT_GT(p.OSDFonts->count(), 0);
+    ASSERT_EQ(p.Skins->count(), 3);
+    EXPECT_EQ(p.Skins->item(0)->text(), "default");
+    EXPECT_EQ(p.Skins->currentRow(), 2);
+    EXPECT_EQ(p.Languages->currentItem()->text(), "english");
+    EXPECT_EQ(windows.form1->PopupMenu->actions().size() > 10, true);
+
+    // Showing again after a hide neither reloads nor reminds again.
+    editPref("general", "vol", "900");
+    m.hide();
+    EXPECT_FALSE(m.acceptDrops());
+    m.show();
+    EXPECT_TRUE(m.acceptDrops());
+    EXPECT_EQ(ctx->volume, 250);
+    EXPECT_FALSE(windows.form10->isVisible());
+}
+
+TEST_F(StartupTest, FirstRunRecordsTheDayAndSavesEverythingOnExit) {
+    start();
+    showMain();
+    EXPECT_FALSE(windows.form10->isVisible());  // no prompt on the first run
+    windows.form2->Skins->addItem("added skin");
+    dispatchCommand(*ctx, windows, 2);
+    EXPECT_TRUE(alerted.empty());
+    EXPECT_FALSE(windows.form1->isVisible());
+    EXPECT_TRUE(ctx->settings.stopOnPurpose);
+    IniDocument saved = savedPref();
+    EXPECT_EQ(saved.value("general", "firsttime"), "FALSE");
+    EXPECT_EQ(saved.value("general", "lastupdate"), formatIsoDate(today()));
+    EXPECT_EQ(saved.value("general", "skin"), "default");
+    EXPECT_EQ(test::readText(dir.path() + "bin/save/sk.txt"), "added skin\r\n");
+}
+
+TEST_F(StartupTest, ReminderPromptsAfterThirtyDays) {
+    for (int age : {29, 30}) {
+        editPref("general", "firsttime", "FALSE");
+        editPref("general", "lastupdate", formatIsoDate(Day{today().value - age}));
+        start();
+        showMain();
+        EXPECT_EQ(windows.form10->isVisible(), age == 30) << age;
+        EXPECT_EQ(ctx->system.lastUpdate, age == 30 ? today() : Day{today().value - age});
+        stop();
+        ctx->firstShowDone = false;
+    }
+}
+
+TEST_F(StartupTest, BadValueIsReportedOnceAndEarlierValuesStand) {
+    editPref("fileass", "wav", "TRUE");
+    editPref("general", "minft", "FALSE");
+    editPref("general", "vol", "abc");
+    editPref("general", "rem", "FALSE");  // after the bad key: not read
+    start();
+    showMain();
+    ASSERT_TRUE(test::waitFor([&] { return !reported.empty(); }));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("'abc'"), std::string::npos);
+    EXPECT_EQ(windows.form2->FileAss->item(2)->checkState(), Qt::Checked);
+    EXPECT_TRUE(windows.form1->RememberPlaylist1->isChecked());  // design default stands
+    EXPECT_TRUE(windows.form1->isVisible());
+}
+
+TEST_F(StartupTest, GarbageOrMissingFilesAreReportedAndTheProgramRuns) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"binary pref.INI",
+         [](const std::string& f) {
+             test::writeText(f + "bin/save/pref.INI", std::string("\x00\xff\x89PNG\r\n=\x01", 10));
+         },
+         "lastupdate"},
+        {"missing pref.INI",
+         [](const std::string& f) { std::filesystem::remove(f + "bin/save/pref.INI"); },
+         "lastupdate"},
+        {"missing sk.txt",
+         [](const std::string& f) { std::filesystem::remove(f + "bin/save/sk.txt"); }, "sk.txt"},
+        {"missing language",
+         [](const std::string& f) { std::filesystem::remove(f + "bin/lang/english.txt"); },
+         "english.txt"},
+    };
+    for (const Case& c : cases) {
+        test::makeProgramFolder(dir.path());
+        c.damage(dir.path());
+        reported.clear();
+        start();
+        showMain();
+        ASSERT_EQ(reported.size(), 1u) << c.name;
+        EXPECT_NE(reported[0].find(c.inMessage), std::string::npos)
+            << c.name << ": " << reported[0];
+        // Saving afterwards writes a complete, clean file.
+        dispatchCommand(*ctx, windows, 2);
+        EXPECT_TRUE(alerted.empty()) << c.name;
+        EXPECT_EQ(savedPref().value("osd", "bordercolor").has_value(), true) << c.name;
+        stop();
+        freshContext();
+    }
+}
+
+TEST_F(StartupTest, UnwritableSaveFolderAtExitIsReportedWithoutCrash) {
+    start();
+    showMain();
+    std::filesystem::remove_all(dir.path() + "bin/save");
+    test::writeText(dir.path() + "bin/save", "a file where the folder was");
+    dispatchCommand(*ctx, windows, 2);
+    ASSERT_EQ(alerted.size(), 1u);
+    EXPECT_NE(alerted[0].find("pref.INI"), std::string::npos);
+    EXPECT_NE(alerted[0].find("sk.txt"), std::string::npos);
+    EXPECT_FALSE(windows.form1->isVisible());
+}
+
+TEST_F(StartupTest, MenuChecksAndPreferencesStayInStep) {
+    start();
+    showMain();
+    TForm1& m = *windows.form1;
+    TForm2& p = *windows.form2;
+    bool before = m.RepeatMedia1->isChecked();
+    m.RepeatMedia1->trigger();
+    EXPECT_EQ(p.RepMed->isChecked(), !before);
+    m.Force1->trigger();
+    EXPECT_EQ(p.AspectRatio->currentIndex(), 3);
+
+    p.show();
+    p.AOnTop->setChecked(!m.OnTopwhileplayig1->isChecked());
+    p.Channels->setCurrentIndex(2);
+    p.ResizeWindow->setChecked(true);
+    p.close();
+    EXPECT_EQ(m.OnTopwhileplayig1->isChecked(), p.AOnTop->isChecked());
+    EXPECT_TRUE(m.Full51Channel1->isChecked());
+    EXPECT_TRUE(m.ResizeFormforVideo1->isChecked());
+
+    // Menu values are what the file gets.
+    dispatchCommand(*ctx, windows, 2);
+    IniDocument saved = savedPref();
+    EXPECT_EQ(saved.value("general", "rep"), before ? "FALSE" : "TRUE");
+    EXPECT_EQ(saved.value("audiovideo", "chls"), "2");
+    EXPECT_EQ(saved.value("audiovideo", "apctrt"), "3");
+}
+
+TEST_F(StartupTest, SubtitleFontWinsTheSharedKeysAndBothFontsShowIt) {
+    QStringList families = QFontDatabase::families();
+    ASSERT_GE(families.size(), 2);
+    start();
+    showMain();
+    windows.form2->OSDFonts->setCurrentText(families[0]);
+    windows.form2->FontFace->setCurrentText(families[1]);
+    windows.form2->OSDFontSize->setValue(40);
+    windows.form2->FontSize->setValue(18);
+    dispatchCommand(*ctx, windows, 2);
+    EXPECT_EQ(savedPref().value("osd", "fontface"), families[1].toStdString());
+    EXPECT_EQ(savedPref().value("osd", "fontsize"), "18");
+    stop();
+    freshContext();
+    start();
+    showMain();
+    EXPECT_EQ(windows.form2->OSDFonts->currentText(), families[1]);
+    EXPECT_EQ(windows.form2->FontFace->currentText(), families[1]);
+    EXPECT_EQ(windows.form2->OSDFontSize->value(), 18);
+}
+
+TEST_F(StartupTest, ShortLanguageFileChangesOnlyItsEntries) {
+    start();
+    std::string text;
+    for (int i = 0; i < 20; ++i) {
+        text += "entry " + std::to_string(i) + (i == 0 ? "  " : "") + "\r\n";
+    }
+    test::writeText(dir.path() + "bin/lang/short.txt", text);
+    QString hint21 = windows.form1->RepeatMedia1->text();
+    ctx->settings.lang = "short";
+    LoadLanguage(*ctx, windows);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(ctx->messages[0], "entry 19");
+    EXPECT_EQ(ctx->messages[1], "");
+    EXPECT_EQ(windows.form1->ImportFiles1->toolTip(), "entry 13");
+    EXPECT_EQ(windows.form1->RepeatMedia1->text(), hint21);  // entry 26 not in the file
+    ctx->settings.lang = "english";
+    LoadLanguage(*ctx, windows);
+    EXPECT_EQ(windows.form1->RepeatMedia1->text(), "Repeat Media");
+    EXPECT_EQ(windows.form2->windowTitle(), "Brisk Player Preferences");
+}
+
+}  // namespace
+}  // namespace brisk

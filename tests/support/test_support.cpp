@@ -1,0 +1,76 @@
+#include "tests/support/test_support.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace brisk::test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::random_device rd;
+    fs::path base = fs::temp_directory_path() / ("brisk test \xc3\xa9\xe6\x97\xa5 " +
+                                                 std::to_string(rd()) + "-" + std::to_string(rd()));
+    fs::create_directories(base);
+    path_ = base.string() + "/";
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    // Restore permissions a test may have taken away before removing.
+    for (auto it = fs::recursive_directory_iterator(path_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(path_, ec);
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool exists(const std::string& path) {
+    return fs::exists(path);
+}
+
+void makeProgramFolder(const std::string& folder) {
+    fs::create_directories(folder + "bin/save");
+    fs::create_directories(folder + "bin/lang");
+    fs::create_directories(folder + "bin/library");
+    fs::copy_file(BRISK_SOURCE_DIR "/data/save/pref.INI", folder + "bin/save/pref.INI",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(BRISK_SOURCE_DIR "/data/save/sk.txt", folder + "bin/save/sk.txt",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(BRISK_SOURCE_DIR "/data/lang/english.txt", folder + "bin/lang/english.txt",
+                  fs::copy_options::overwrite_existing);
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        if (QCoreApplication::instance()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace brisk::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brisk::test {
+
+// A fresh folder under the system temp folder, removed on destruction. Its name holds a space
+// and non-ASCII bytes so every path in a test goes through them.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    // Absolute, ending with '/'.
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void writeText(const std::string& path, const std::string& text);
+std::string readText(const std::string& path);
+bool exists(const std::string& path);
+
+// Lays out a program folder like the build does: bin/save (pref.INI, sk.txt), bin/lang.
+void makeProgramFolder(const std::string& folder);
+
+// Waits until the condition holds, letting the event loop run; gives up after timeoutMs.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+}  // namespace brisk::test

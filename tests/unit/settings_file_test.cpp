@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "app/settings_file.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "tests/support/test_support.h"
+
+namespace brisk {
+namespace {
+
+std::string shippedPrefText() {
+    return test::readText(BRISK_SOURCE_DIR "/data/save/pref.INI");
+}
+
+SettingsValues sampleValues() {
+    SettingsValues v;
+    v.fileAss[0] = true;
+    v.fileAss[31] = true;
+    v.vol = 640;
+    v.lang = "english";
+    v.lastUpdate = dayFromCivil(2026, 11, 2);
+    v.firstTime = false;
+    v.minft = true;
+    v.rem = false;
+    v.wiz = true;
+    v.clear = false;
+    v.rep = true;
+    v.ontop = false;
+    v.min = true;
+    v.defsave = "/home/u/My Pictures/\xe9t\xe9";
+    v.skin = "blue";
+    v.chls = 2;
+    v.apctrt = 3;
+    v.remvol = true;
+    v.resizewin = true;
+    v.osdEnabled = false;
+    v.osdFontFace = "OSD Face";
+    v.osdFontSize = 30;
+    v.osdFg = {0x12, 0xAB, 0xFF};
+    v.osdBg = {0, 0x80, 0xFF};
+    v.boldFont = true;
+    v.borderThick = 3;
+    v.subFontSize = 22;
+    v.fontColor = {255, 0, 0};
+    v.borderColor = {1, 2, 3};
+    v.subFontFace = "Subtitle Face";
+    return v;
+}
+
+TEST(SettingsFile, WritesEverySectionAndKeyInOrderWithSubtitleFontStanding) {
+    IniDocument ini;
+    writeSettings(ini, sampleValues());
+    std::string text = ini.serialize();
+    std::string expected = "[fileass]\r\nmp3=TRUE\r\n";
+    for (std::size_t i = 1; i < 31; ++i) {
+        expected += std::string(kFileAssExtensions[i]) + "=FALSE\r\n";
+    }
+    expected +=
+        "m2v=TRUE\r\n"
+        "[general]\r\nvol=640\r\nlang=english\r\nlastupdate=2026-11-02\r\nfirsttime=FALSE\r\n"
+        "minft=TRUE\r\nrem=FALSE\r\nwiz=TRUE\r\nclear=FALSE\r\nrep=TRUE\r\nontop=FALSE\r\n"
+        "min=TRUE\r\ndefsave=/home/u/My Pictures/\xe9t\xe9\r\nskin=blue\r\n"
+        "[audiovideo]\r\nchls=2\r\napctrt=3\r\nremvol=TRUE\r\nremvid=FALSE\r\nremge=FALSE\r\n"
+        "vidwin=FALSE\r\nresizewin=TRUE\r\n"
+        "[osd]\r\nenabled=FALSE\r\nfontface=Subtitle Face\r\nfontsize=22\r\nfgcolour=12ABFF\r\n"
+        "bgcolour=0080FF\r\nboldfont=TRUE\r\nborderthick=3\r\nfontcolor=FF0000\r\n"
+        "bordercolor=010203\r\n";
+    EXPECT_EQ(text, expected);
+}
+
+TEST(SettingsFile, ReadsBackWhatItWrote) {
+    IniDocument ini;
+    SettingsValues v = sampleValues();
+    writeSettings(ini, v);
+    SettingsRead r = readSettings(IniDocument::parse(ini.serialize()), std::string("blue\r\n"));
+    ASSERT_FALSE(r.error) << *r.error;
+    EXPECT_EQ(r.reachedStep, 13);
+    EXPECT_EQ(r.fileAss[0], true);
+    EXPECT_EQ(r.fileAss[1], false);
+    EXPECT_EQ(r.vol, 640);
+    EXPECT_EQ(*r.lastUpdate, v.lastUpdate);
+    EXPECT_EQ(r.minft, true);
+    EXPECT_EQ(r.defsave, v.defsave);
+    EXPECT_EQ(r.chls, 2);
+    EXPECT_EQ(r.apctrt, 3);
+    // Both fonts take the stored (subtitle) values.
+    EXPECT_EQ(r.osdFontFace, "Subtitle Face");
+    EXPECT_EQ(r.subFontFace, "Subtitle Face");
+    EXPECT_EQ(r.osdFontSize, 22);
+    EXPECT_EQ(r.subFontSize, 22);
+    EXPECT_EQ(r.osdBg, (Rgb{0, 128, 255}));
+    EXPECT_EQ(r.extraSkins, std::vector<std::string>{"blue"});
+}
+
+TEST(SettingsFile, ShippedFileLoadsCompletely) {
+    SettingsRead r = readSettings(IniDocument::parse(shippedPrefText()), std::string());
+    ASSERT_FALSE(r.error) << *r.error;
+    EXPECT_EQ(r.firstTime, true);
+    EXPECT_EQ(r.lang, "english");
+    EXPECT_EQ(readEarlySettings(IniDocument::parse(shippedPrefText())).skin, "default");
+    // Every key the save writes is in the shipped file.
+    IniDocument shipped = IniDocument::parse(shippedPrefText());
+    IniDocument rewritten = IniDocument::parse(shippedPrefText());
+    writeSettings(rewritten, SettingsValues{});
+    EXPECT_EQ(splitLines(rewritten.serialize()).size(), splitLines(shipped.serialize()).size());
+}
+
+TEST(SettingsFile, LoadStopsAtTheFirstBadValueAndKeepsEarlierKeys) {
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* value;
+        int stopStep;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"vol not a number", "general", "vol", "abc", 2, "'abc'"},
+        {"vol empty", "general", "vol", "", 2, "vol"},
+        {"vol too large", "general", "vol", "99999999999", 2, "vol"},
+        {"bad date", "general", "lastupdate", "someday", 2, "lastupdate"},
+        {"chls", "audiovideo", "chls", "2x", 5, "chls"},
+        {"osd font size", "osd", "fontsize", "big", 7, "fontsize"},
+        {"colour", "osd", "fgcolour", "12345", 7, "fgcolour"},
+        {"border", "osd", "borderthick", "-", 9, "borderthick"},
+    };
+    for (const Case& c : cases) {
+        IniDocument ini = IniDocument::parse(shippedPrefText());
+        ini.write("general", "minft", "FALSE");
+        ini.write(c.section, c.key, c.value);
+        SettingsRead r = readSettings(ini, std::string());
+        ASSERT_TRUE(r.error) << c.name;
+        EXPECT_NE(r.error->find(c.inMessage), std::string::npos) << c.name << ": " << *r.error;
+        EXPECT_EQ(r.reachedStep, c.stopStep) << c.name;
+        EXPECT_EQ(r.firstTime, true) << c.name;    // read before every failing key
+        EXPECT_EQ(r.fileAss[3], false) << c.name;  //
+        EXPECT_FALSE(r.subFontFace) << c.name;     // read after every failing key
+        EXPECT_FALSE(r.extraSkins) << c.name;
+    }
+}
+
+TEST(SettingsFile, MissingFileAndOddValues) {
+    // A missing file reads as all keys missing: the first integer-like key fails.
+    SettingsRead missing = readSettings(IniDocument(), std::string());
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.firstTime, false);
+    EXPECT_EQ(missing.reachedStep, 2);
+    EXPECT_FALSE(missing.vol);
+
+    IniDocument ini = IniDocument::parse(shippedPrefText());
+    ini.write("general", "firsttime", "true");
+    ini.write("general", "rep", "True");
+    ini.write("general", "lastupdate", "2020-01-31");
+    SettingsRead r = readSettings(ini, std::nullopt, "Cannot access \"sk.txt\"");
+    EXPECT_EQ(r.firstTime, false);  // only "TRUE" is true
+    EXPECT_EQ(r.rep, false);
+    EXPECT_EQ(*r.lastUpdate, dayFromCivil(2020, 1, 31));
+    // A missing sk.txt is reported after everything before it was read.
+    ASSERT_TRUE(r.error);
+    EXPECT_NE(r.error->find("sk.txt"), std::string::npos);
+    EXPECT_EQ(r.reachedStep, 10);
+    EXPECT_EQ(r.subFontFace, "DejaVu Sans");
+}
+
+TEST(SettingsFile, ValueConversions) {
+    EXPECT_EQ(parseColourText("0080FF"), (Rgb{0, 128, 255}));
+    EXPECT_EQ(parseColourText("ff0000"), (Rgb{255, 0, 0}));
+    EXPECT_EQ(colourText({255, 0, 0}), "FF0000");
+    EXPECT_EQ(colourText({0, 128, 255}), "0080FF");
+    for (const char* bad : {"", "0080F", "0080FFF", "GG0000", " 080FF"}) {
+        EXPECT_EQ(parseColourText(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(parseProfileInt(" 42 "), 42);
+    EXPECT_EQ(parseProfileInt("-7"), -7);
+    EXPECT_EQ(parseProfileInt("+7"), 7);
+    for (const char* bad : {"", "4 2", "0x10", "1e3", "2147483648"}) {
+        EXPECT_EQ(parseProfileInt(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(SettingsFile, SkinListFileLeavesOutTheDefaultEntry) {
+    EXPECT_EQ(skinListFileText({"default"}), "");
+    EXPECT_EQ(skinListFileText({"default", "blue", "my skin"}), "blue\r\nmy skin\r\n");
+}
+
+}  // namespace
+}  // namespace brisk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brisk {
+
+// A calendar day, counted from 1970-01-01.
+struct Day {
+    int64_t value = 0;
+    friend bool operator==(const Day&, const Day&) = default;
+    friend auto operator<=>(const Day&, const Day&) = default;
+};
+
+struct ClipInfo {
+    std::string name;
+    std::string value;
+};
+
+// Media information of one file: playlist entry, first part of a library item, and the
+// record of the file now playing.
+struct StreamInfob {
+    std::string demuxer;
+    std::string path;
+    std::string lengthText;
+    uint8_t hasVideo = 0;
+    uint8_t rating = 0;
+    double videoFps = 0;
+    double videoAspect = 0;
+    std::string videoFormat;
+    std::string videoCodec;
+    int32_t videoBitrate = 0;
+    int32_t videoWidth = 0;
+    int32_t videoHeight = 0;
+    std::string audioFormat;
+    std::string audioCodec;
+    int32_t audioBitrate = 0;
+    int32_t audioRate = 0;
+    int32_t audioChannels = 0;
+    std::array<ClipInfo, 10> clipInfo;
+};
+
+using BTPlaylist = StreamInfob;
+
+// Program-wide system values.
+struct BTSystem {
+    std::string programFolder;  // absolute, ends with '/'
+    bool firstTime = false;
+    std::optional<Day> lastUpdate;
+};
+
+// Colour adjustments as last sent to the engine.
+struct ColourValues {
+    int hue = 0;
+    int saturation = 0;
+    int contrast = 0;
+    int brightness = 0;
+};
+
+// Program-wide settings that have no control of their own.
+struct BtSettings {
+    bool minft = false;
+    bool wizard = false;
+    std::string skin;
+    std::string lang;
+    std::array<int, 10> equalizer{500, 500, 500, 500, 500, 500, 500, 500, 500, 500};
+    ColourValues lastColours;
+    bool stopOnPurpose = false;
+};
+
+// The playlist table with its cursors.
+struct PlaylistTable {
+    std::vector<BTPlaylist> entries;
+    int current = -1;
+    int selected = -1;
+};
+
+// Files waiting for the background scanner.
+struct ScanQueue {
+    std::vector<std::string> paths;
+    bool scanningAllowed = false;
+};
+
+// Main window view: -1 none, 0 playlist, 1 media library, 2 video, 3 media guide.
+enum ViewMode : int {
+    ViewNone = -1,
+    ViewPlaylist = 0,
+    ViewLibrary = 1,
+    ViewVideo = 2,
+    ViewGuide = 3,
+};
+
+}  // namespace brisk
+
+namespace brisk {
+
+struct Rgb {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+}  // namespace brisk

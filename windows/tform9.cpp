@@ -1,0 +1,102 @@
+#include "windows/tform9.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+
+#include "windows/window_frame.h"
+
+namespace brisk {
+
+namespace {
+
+constexpr int kWidth = 375;
+constexpr int kHeight = 185;
+constexpr int kTextLeft = 88;
+
+template <typename W>
+W* place(W* widget, const char* name, int x, int y, int w, int h) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+// A one-line label; without a width it reaches to the right edge of the window.
+QLabel* label(QWidget* parent, const char* name, const char* text, int x, int y, int w = 0) {
+    if (w <= 0) {
+        w = kWidth - 6 - x;
+    }
+    return place(new QLabel(QString::fromLatin1(text), parent), name, x, y, w, 18);
+}
+
+// The check box carries its label's text but shows only its box; the label beside it shows
+// the text.
+QCheckBox* box(QWidget* parent, const char* name, const char* text, int x, int y) {
+    return place(new QCheckBox(QString::fromLatin1(text), parent), name, x, y, 18, 18);
+}
+
+QWidget* page(QWidget* parent, const char* name, QLabel** background, const char* imageName) {
+    QWidget* panel = place(new QWidget(parent), name, 0, 0, kWidth, kHeight);
+    *background = place(new QLabel(panel), imageName, 0, 0, kWidth, kHeight);
+    return panel;
+}
+
+}  // namespace
+
+TForm9::TForm9(QWidget* parent) : QWidget(parent) {
+    setUpSkinnedWindow(this, QStringLiteral("TForm9"), kWidth, kHeight);
+    setWindowTitle(QStringLiteral("Startup Wizard"));
+
+    Panel1 = page(this, "Panel1", &Imagea, "Imagea");
+    Label1 = label(Panel1, "Label1", "Welcome to Brisk Player !", kTextLeft, 40);
+    QFont heading = Label1->font();
+    heading.setBold(true);
+    Label1->setFont(heading);
+    Label2 =
+        label(Panel1, "Label2", "The startup wizard will help you get started.", kTextLeft, 64);
+
+    Panel2 = page(this, "Panel2", &Imaged, "Imaged");
+    CheckBox2 = box(Panel2, "CheckBox2", "Minimize to the system tray instead of", kTextLeft, 40);
+    Label9 = label(Panel2, "Label9", "Minimize to the system tray instead of", kTextLeft + 22, 40);
+    Label4 = label(Panel2, "Label4", " minimizing to the taskbar.", kTextLeft + 22, 58);
+
+    Panel3 = page(this, "Panel3", &Imagee, "Imagee");
+    Label10 = label(Panel3, "Label10", "Select the number of audio channels to use", kTextLeft, 40);
+    Channels = place(new QComboBox(Panel3), "Channels", kTextLeft, 64, 200, 24);
+    Channels->addItems({QStringLiteral("2 Channels (Stereo)"),
+                        QStringLiteral("4 Channels (Surround)"),
+                        QStringLiteral("Full 5.1 Channel")});
+
+    Panel4 = page(this, "Panel4", &Imagec, "Imagec");
+    CheckBox3 =
+        box(Panel4, "CheckBox3", "Always resize the window to fit the current", kTextLeft, 40);
+    Label8 =
+        label(Panel4, "Label8", "Always resize the window to fit the current", kTextLeft + 22, 40);
+    Label3 = label(Panel4, "Label3", "video's resolution.", kTextLeft + 22, 58);
+
+    Panel5 = page(this, "Panel5", &Imageb, "Imageb");
+    CheckBox4 = box(Panel5, "CheckBox4", "Always remember the last playlist when ", kTextLeft, 40);
+    Label7 = label(Panel5, "Label7", "Always remember the last playlist when ", kTextLeft + 22, 40);
+    Label5 = label(Panel5, "Label5", "Brisk Player starts up.", kTextLeft + 22, 58);
+
+    // The shared controls start on page 0.
+    Image5 = place(new QLabel(Panel1), "Image5", 12, 32, 64, 64);
+    CheckBox1 = box(Panel1, "CheckBox1", "Don't show the wizard again", 16, 152);
+    CheckBox1->setChecked(true);
+    Label6 = label(Panel1, "Label6", "Don't show the wizard again", 38, 152, 170);
+    Image1 = place(new QLabel(Panel1), "Image1", 216, 148, 44, 24);
+    Image1->setToolTip(QStringLiteral("Skip Wizard"));
+    Image3 = place(new QLabel(Panel1), "Image3", 266, 148, 44, 24);
+    Image3->setToolTip(QStringLiteral("Previous"));
+    Image2 = place(new QLabel(Panel1), "Image2", 316, 148, 44, 24);
+    Image2->setToolTip(QStringLiteral("Next"));
+    Image4 = place(new QLabel(Panel1), "Image4", 316, 148, 44, 24);
+    Image4->hide();
+
+    for (QWidget* hidden : {Panel2, Panel3, Panel4, Panel5}) {
+        hidden->hide();
+    }
+}
+
+}  // namespace brisk

@@ -1,0 +1,32 @@
+#include "windows/window_frame.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace brisk {
+
+void setUpSkinnedWindow(QWidget* window, const QString& objectName, int w, int h) {
+    window->setObjectName(objectName);
+    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->resize(w, h);
+    // Until a skin is drawn the window shows a plain dark background.
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, QColor(0x20, 0x24, 0x2c));
+    pal.setColor(QPalette::WindowText, QColor(0xe8, 0xec, 0xf2));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+void setUpDialogWindow(QWidget* window, const QString& objectName, const QString& caption, int w,
+                       int h, bool stayOnTop) {
+    window->setObjectName(objectName);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+    if (stayOnTop) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    window->setFixedSize(w, h);
+}
+
+}  // namespace brisk
