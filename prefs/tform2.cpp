@@ -1,5 +1,7 @@
 #include "prefs/tform2.h"
 
+#include <QTabBar>
+
 #include "app/settings_file.h"
 #include "windows/window_frame.h"
 
@@ -45,6 +47,13 @@ QWidget* TForm2::addPage(const char* name, const char* caption) {
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setUpDialogWindow(this, "TForm2", "Brisk Player Preferences", 522, 351, true);
     PageControl1 = place<QTabWidget>(this, "PageControl1", 0, 0, 522, 351);
+    // Eight tabs share the width of a small dialog.
+    PageControl1->setStyleSheet("QTabBar::tab { padding: 4px 2px; }");
+    QFont tabFont = PageControl1->tabBar()->font();
+    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.8);
+    PageControl1->tabBar()->setFont(tabFont);
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight);
 
     QWidget* general = addPage("TabSheet1", "General");
     QGroupBox* g4 = group(general, "GroupBox4", "General Settings", 8, 8, 498, 170);
@@ -121,10 +130,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         22, 474, 36);
     note->setWordWrap(true);
     FileAss = place<QListWidget>(g5, "FileAss", 12, 62, 474, 190);
-    FileAss->setFlow(QListView::TopToBottom);
+    // Two columns, read across.
+    FileAss->setFlow(QListView::LeftToRight);
     FileAss->setWrapping(true);
     FileAss->setResizeMode(QListView::Adjust);
-    FileAss->setGridSize(QSize(110, 22));
+    FileAss->setGridSize(QSize(220, 22));
     for (std::string_view ext : kFileAssExtensions) {
         auto* item = new QListWidgetItem(QString::fromUtf8(ext.data(), ext.size()), FileAss);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -49,7 +49,8 @@ TEST(IniDocument, WritesInPlaceAppendsAndKeepsTheRest) {
 }
 
 TEST(IniDocument, BinaryGarbageReadsAsMissingAndIsNotKept) {
-    std::string junk("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01\x02[general\x7f", 34);
+    const char raw[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01\x02[general\x7f";
+    std::string junk(raw, sizeof raw - 1);
     IniDocument ini = IniDocument::parse(junk);
     EXPECT_EQ(ini.value("general", "vol"), std::nullopt);
     ini.write("general", "vol", "5");

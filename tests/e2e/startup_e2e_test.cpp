@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/process.h"
+#include "tests/support/test_support.h"
+
+namespace brisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The built program and its bin/ copied into a folder whose path has spaces and non-ASCII
+// bytes, started from another working folder.
+class InstalledPlayer : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "needs an X display";
+        }
+        folder = dir.path() + "Brisk Player \xc3\xbc/";
+        fs::create_directories(folder);
+        fs::copy(BRISK_BUILD_DIR "/brisk-player", folder + "brisk-player");
+        fs::copy(BRISK_BUILD_DIR "/bin", folder + "bin",
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        fs::create_directories(elsewhere.path() + "cwd");
+    }
+
+    bool windowShown() {
+        return test::commandOutput("xwininfo -root -tree 2>/dev/null")
+                   .find("\"Brisk Player 2.0.0.2\"") != std::string::npos;
+    }
+
+    test::TempFolder dir;
+    test::TempFolder elsewhere;
+    std::string folder;
+};
+
+TEST_F(InstalledPlayer, StartsFromAnotherFolderAndEndsCleanlyOnTerminate) {
+    std::string pref = folder + "bin/save/pref.INI";
+    std::string before = test::readText(pref);
+    fs::remove(folder + "bin/save/ratings.dat");
+
+    test::ChildProcess player(folder + "brisk-player", {}, elsewhere.path() + "cwd");
+    ASSERT_TRUE(player.started());
+    ASSERT_TRUE(test::waitFor([&] { return windowShown() || !player.running(); }, 60000));
+    ASSERT_TRUE(player.running()) << "ended early with status " << player.status();
+    // Files live beside the executable, never in the working folder.
+    EXPECT_TRUE(test::exists(folder + "bin/save/ratings.dat"));
+    EXPECT_TRUE(fs::is_empty(elsewhere.path() + "cwd"));
+
+    player.signal(SIGTERM);
+    int status = player.wait(60000);
+    ASSERT_NE(status, -1) << "did not exit";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Ending other than by the program's own exit writes no settings.
+    EXPECT_EQ(test::readText(pref), before);
+}
+
+}  // namespace
+}  // namespace brisk
