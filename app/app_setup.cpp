@@ -4,6 +4,7 @@
 #include "app/settings_controls.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "engine/playback.h"
 #include "library/tform11.h"
 #include "playlist/tform5.h"
 #include "prefs/tform2.h"
@@ -44,6 +45,7 @@ Windows createWindows(AppContext& ctx) {
 }
 
 void wireWindows(AppContext& ctx, Windows& w) {
+    initPlayback(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,

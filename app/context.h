@@ -6,6 +6,12 @@
 #include <mutex>
 #include <string>
 
+#include <memory>
+
+#include "engine/command_line.h"
+#include "engine/engine_instance.h"
+#include "engine/media_record.h"
+#include "platform/main_thread.h"
 #include "platform/record_file.h"
 #include "types/records.h"
 
@@ -27,9 +33,18 @@ struct AppContext {
     ScanQueue scanQueue;
     std::mutex playlistLock;
 
-    bool playing = false;
-    bool paused = false;
-    int64_t lastOpenTick = 0;
+    // Playback: flags, the engine's media record, the current media info, the engine itself.
+    PlaybackState playback;
+    MediaRecord playMedia;
+    StreamInfob nowPlaying;
+    FileArgument playFile;
+    EngineCommandLine playCommandLine;  // of the last start
+    MainThreadGate gate;
+    std::unique_ptr<EngineInstance> playbackEngine;
+    std::array<int, 4> colourSliders{0, 0, 0, 0};  // hue, saturation, contrast, brightness 0..1000
+    bool fullScreen = false;
+    bool snapshotTimerRunning = false;
+    std::string lastOsdMessage;
     int idleWidth = kIdleWidth;
     int idleHeight = kIdleHeight;
 

@@ -10,6 +10,7 @@
 #include "app/context.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "platform/process.h"
 #include "platform/text.h"
 
 namespace {
@@ -24,6 +25,7 @@ void onTerminate(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    brisk::ignoreBrokenPipes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(brisk::kAppTitle);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -39,18 +41,10 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, brisk::kAppTitle, brisk::displayText(message));
     };
 
-    brisk::Windows windows = brisk::createWindows(*ctx);
-    brisk::wireWindows(*ctx, windows);
-    QObject::connect(windows.form1, &brisk::TForm1::closed, &app, &QApplication::quit);
-
-    // A polite termination request closes the main window like the system does.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
-        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, [&windows] {
-            char c;
-            [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
-            windows.form1->close();
-        });
+    // A polite termination request closes the main window like the system does. The handler
+    // is in place before any window exists; the request waits in the pipe until it is read.
+    bool terminationPipe = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0;
+    if (terminationPipe) {
         struct sigaction sa {};
         sa.sa_handler = onTerminate;
         sigemptyset(&sa.sa_mask);
@@ -59,9 +53,21 @@ int main(int argc, char** argv) {
         sigaction(SIGINT, &sa, nullptr);
     }
 
+    brisk::Windows windows = brisk::createWindows(*ctx);
+    brisk::wireWindows(*ctx, windows);
+    QObject::connect(windows.form1, &brisk::TForm1::closed, &app, &QApplication::quit);
+    if (terminationPipe) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, [&windows] {
+            char c;
+            [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
+            windows.form1->close();
+        });
+    }
+
     windows.form1->show();
     int rc = QApplication::exec();
-    brisk::runShutdown(*ctx);
+    brisk::runShutdown(*ctx, windows);
     brisk::destroyWindows(windows);
     return rc;
 }

@@ -9,7 +9,8 @@
 #include "app/settings_controls.h"
 #include "app/tform1.h"
 #include "app/windows.h"
-#include "engine/engine_stop.h"
+#include "engine/playback.h"
+#include "engine/scanner.h"
 #include "library/library_store.h"
 #include "platform/system.h"
 #include "playlist/remembered_playlist.h"
@@ -61,8 +62,8 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     ctx.viewMode = ViewNone;
     ctx.playlist = PlaylistTable{};
     ctx.scanQueue = ScanQueue{};
-    ctx.playing = false;
-    ctx.lastOpenTick = tickCount();
+    ctx.playback.playing = false;
+    ctx.playback.lastOpenTick = tickCount();
     ctx.settings.lastColours = ColourValues{};
     form.setFont(QFont("Arial"));
     // 5. early read of the settings
@@ -116,7 +117,7 @@ void onMainWindowHidden(AppContext&, Windows& windows) {
 
 void saveSettingsAndClose(AppContext& ctx, Windows& windows) {
     ctx.settings.stopOnPurpose = true;
-    stopPlaybackEngine(ctx);
+    stopEngine(ctx, windows);
     std::vector<std::string> errors;
     if (windows.form2->RemPL->isChecked()) {
         if (auto e = saveRememberedPlaylist(ctx)) {
@@ -136,11 +137,11 @@ void saveSettingsAndClose(AppContext& ctx, Windows& windows) {
     windows.form1->close();
 }
 
-void runShutdown(AppContext& ctx) {
+void runShutdown(AppContext& ctx, Windows& windows) {
     ctx.ratings.close();
     ctx.settings.stopOnPurpose = true;
     stopScanningEngine(ctx);
-    stopPlaybackEngine(ctx);
+    shutdownPlayback(ctx, windows);
     freeSkinImages(ctx);
 }
 

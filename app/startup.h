@@ -19,6 +19,6 @@ void onMainWindowHidden(AppContext& ctx, Windows& windows);
 void saveSettingsAndClose(AppContext& ctx, Windows& windows);
 
 // The main window is going away, however the program ends.
-void runShutdown(AppContext& ctx);
+void runShutdown(AppContext& ctx, Windows& windows);
 
 }  // namespace brisk

@@ -60,6 +60,36 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     lblProgress->setGeometry(16, height() - 52, 200, 18);
     lblStatus->setGeometry(220, height() - 52, 240, 18);
 
+    Image1 = makeLabel(this, "Image1", "");
+    Image31 = makeLabel(this, "Image31", "");
+    Image1->setGeometry(16, height() - 46, 50, 50);
+    Image31->setGeometry(16, height() - 46, 50, 50);
+    Image31->hide();
+
+    // The video area and the engine's drawing surface exist before any engine starts: the
+    // engine needs a real native window.
+    VHouse = new QWidget(this);
+    VHouse->setObjectName("VHouse");
+    VHouse->setAutoFillBackground(true);
+    QPalette black = VHouse->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    VHouse->setPalette(black);
+    VHouse->hide();
+    VideoPanel = new QWidget(VHouse);
+    VideoPanel->setObjectName("VideoPanel");
+    VideoPanel->setAttribute(Qt::WA_NativeWindow);
+    VideoPanel->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    VideoPanel->setAutoFillBackground(true);
+    QPalette key = VideoPanel->palette();
+    key.setColor(QPalette::Window, QColor(0x10, 0x10, 0x10));
+    VideoPanel->setPalette(key);
+    VideoPanel->hide();
+    VideoPanel->winId();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName("Timer");
+    Timer->setInterval(1000);
+
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName("PopupMenu");
     ImportFiles1 = addItem(PopupMenu, "ImportFiles1", "Import Files", false, false);

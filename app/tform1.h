@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 namespace brisk {
@@ -20,6 +21,11 @@ public:
     QLabel* lblStatus;
     QLabel* OSD1;
     QLabel* OSD2;
+    QLabel* Image1;       // play
+    QLabel* Image31;      // pause
+    QWidget* VHouse;      // video area
+    QWidget* VideoPanel;  // native window the engine draws into
+    QTimer* Timer;        // position polling
 
     QMenu* PopupMenu;
     QAction* ImportFiles1;

@@ -17,3 +17,12 @@ void layoutMainWindow(AppContext&, TForm1&) {}
 void freeSkinImages(AppContext&) {}
 
 }  // namespace brisk
+
+namespace brisk {
+
+void repaintPositionSliders(AppContext&) {}
+void repaintMuteButton(AppContext&) {}
+void repaintEqualizerAndColourSliders(AppContext&) {}
+void repaintBackground(AppContext&) {}
+
+}  // namespace brisk

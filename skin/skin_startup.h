@@ -19,3 +19,13 @@ void layoutMainWindow(AppContext& ctx, TForm1& form);
 void freeSkinImages(AppContext& ctx);
 
 }  // namespace brisk
+
+namespace brisk {
+
+// Painting steps the playback operations call.
+void repaintPositionSliders(AppContext& ctx);
+void repaintMuteButton(AppContext& ctx);
+void repaintEqualizerAndColourSliders(AppContext& ctx);
+void repaintBackground(AppContext& ctx);
+
+}  // namespace brisk

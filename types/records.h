@@ -105,3 +105,29 @@ struct Rgb {
 };
 
 }  // namespace brisk
+
+namespace brisk {
+
+// Playback flags and values shared by the engine's parser and the playback operations.
+struct PlaybackState {
+    bool playing = false;      // media start reported, or a restart at position under way
+    bool paused = false;       // "pause" sent an odd number of times since the start
+    bool mediaBegan = false;   // this engine instance reached media started
+    bool restarting = false;   // restart at position under way; cleared by a position answer
+    bool engineSpoke = false;  // the engine has printed something since the last stop
+    bool opening = false;      // an open is under way
+    bool engineOpen = false;   // an instance was started for a file and has not ended
+    bool hasVideo = false;
+    bool muted = false;
+    bool stillPicture = false;      // a still picture is shown instead of the engine
+    bool draggingPosition = false;  // the user holds a position slider
+    int positionValue = 0;          // 0..1000
+    int64_t lastPosition = 0;       // whole seconds of the last status line
+    int64_t lastOpenTick = 0;
+    int64_t lastRestartTick = 0;
+    int playWidth = 480;
+    int playHeight = 400;
+    int screenshotCounter = 0;
+};
+
+}  // namespace brisk

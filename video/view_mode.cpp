@@ -1,13 +1,53 @@
 #include "video/view_mode.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "app/context.h"
 #include "app/tform1.h"
+#include "video/video_layout.h"
 
 namespace brisk {
 
+namespace {
+
+// The video area inside the main window: below the title and button bar, above the
+// transport controls.
+constexpr int kVideoLeft = 5;
+constexpr int kVideoTop = 25;
+constexpr int kVideoMarginWidth = 10;
+constexpr int kVideoMarginHeight = 130;
+
+}  // namespace
+
 void applyViewMode(AppContext& ctx, TForm1& form) {
-    if (ctx.viewMode == ViewNone && !ctx.playing) {
-        form.resize(ctx.idleWidth, ctx.idleHeight);
+    const PlaybackState& st = ctx.playback;
+    bool target = st.playing && st.hasVideo;
+    int width = target ? st.playWidth : ctx.idleWidth;
+    int height = ctx.viewMode == ViewNone ? ctx.idleHeight : (target ? st.playHeight : 400);
+    if (ctx.viewMode < ViewNone || ctx.viewMode > ViewGuide) {
+        return;
+    }
+    form.resize(width, height);
+    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect s = screen->geometry();
+        form.move(s.x() + s.width() / 2 - width / 2, s.y() + s.height() / 2 - height / 2);
+    }
+    bool video = ctx.viewMode == ViewVideo;
+    form.VHouse->setVisible(video);
+    if (!video) {
+        return;
+    }
+    form.VHouse->setGeometry(kVideoLeft, kVideoTop, width - kVideoMarginWidth,
+                             height - kVideoMarginHeight);
+    if (target && !st.stillPicture) {
+        Rect r = fitVideo(form.VHouse->width(), form.VHouse->height(), ctx.playMedia.videoWidth,
+                          ctx.playMedia.videoHeight);
+        form.VideoPanel->setGeometry(r.x, r.y, r.width, r.height);
+        form.VideoPanel->show();
+    } else {
+        form.VideoPanel->hide();
     }
 }
 

@@ -30,8 +30,8 @@ protected:
     }
 
     bool windowShown() {
-        return test::commandOutput("xwininfo -root -tree 2>/dev/null")
-                   .find("\"Brisk Player 2.0.0.2\"") != std::string::npos;
+        return test::commandOutput("xwininfo -name 'Brisk Player 2.0.0.2' 2>/dev/null")
+                   .find("IsViewable") != std::string::npos;
     }
 
     test::TempFolder dir;

@@ -40,7 +40,7 @@ protected:
     }
     void stop() {
         if (windows.form1) {
-            runShutdown(*ctx);
+            runShutdown(*ctx, windows);
             destroyWindows(windows);
         }
     }

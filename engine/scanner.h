@@ -4,8 +4,7 @@ namespace brisk {
 
 struct AppContext;
 
-// Engine steps of start-up and shutdown, filled in with the engine and the scanner.
-void stopPlaybackEngine(AppContext& ctx);
+// The background scanning engine (filled in with the media scanner).
 void stopScanningEngine(AppContext& ctx);
 void startScanningEntry(AppContext& ctx, int queueIndex);
 

@@ -1,0 +1,388 @@
+// Measures the player's cost around the engine: the time to open a video against the bare engine
+// started with the same arguments, and the player's own CPU time while a video and an audio file
+// play against the engine's CPU time over the same window.
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app_setup.h"
+#include "app/context.h"
+#include "app/startup.h"
+#include "app/tform1.h"
+#include "engine/line_splitter.h"
+#include "engine/playback.h"
+#include "platform/process.h"
+#include "platform/system.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using brisk::AppContext;
+using brisk::Windows;
+
+constexpr int kDefaultRounds = 7;
+constexpr int kMediaSeconds = 35;
+constexpr int kCpuWindowMs = 30000;
+// Guards against a hang; a run that reaches them counts as failed.
+constexpr int kOpenBoundMs = 30000;
+constexpr int kIdleBoundMs = 30000;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// Lets the event loop run until the condition holds, checking about every millisecond.
+bool pollUntil(const std::function<bool()>& condition, int boundMs) {
+    auto start = Clock::now();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (condition()) {
+            return true;
+        }
+        if (msSince(start) > boundMs) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool ffmpeg(const std::string& args, const std::string& out) {
+    std::string cmd = "ffmpeg -nostdin -v error -y " + args + " '" + out + "'";
+    return std::system(cmd.c_str()) == 0 && fs::exists(out);
+}
+
+// A temporary folder holding the program folder and the media, removed on destruction.
+struct Workspace {
+    std::string root;
+    std::string program;
+    std::string video;
+    std::string audio;
+
+    Workspace() {
+        root =
+            (fs::temp_directory_path() / ("brisk bench " + std::to_string(::getpid()))).string() +
+            "/";
+        program = root + "program/";
+        video = root + "clip.avi";
+        audio = root + "tone.mp3";
+    }
+    ~Workspace() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    std::string engineHome() const { return program + "bin/res/mpl/"; }
+
+    void makeProgramFolder() const {
+        fs::create_directories(program + "bin/save");
+        fs::create_directories(program + "bin/lang");
+        fs::create_directories(program + "bin/library");
+        fs::create_directories(engineHome());
+        const auto over = fs::copy_options::overwrite_existing;
+        fs::copy_file(BRISK_SOURCE_DIR "/data/save/pref.INI", program + "bin/save/pref.INI", over);
+        fs::copy_file(BRISK_SOURCE_DIR "/data/save/sk.txt", program + "bin/save/sk.txt", over);
+        fs::copy_file(BRISK_SOURCE_DIR "/data/lang/english.txt", program + "bin/lang/english.txt",
+                      over);
+        fs::copy_file(BRISK_SOURCE_DIR "/data/mpl/config", engineHome() + "config", over);
+        fs::create_symlink("/usr/bin/mplayer", engineHome() + "zozedezuzev");
+    }
+
+    bool makeMedia() const {
+        const std::string seconds = std::to_string(kMediaSeconds);
+        return ffmpeg("-f lavfi -i testsrc=size=320x240:rate=25:duration=" + seconds +
+                          " -f lavfi -i sine=frequency=440:duration=" + seconds +
+                          " -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest",
+                      video) &&
+               ffmpeg("-f lavfi -i sine=frequency=440:duration=" + seconds + " -c:a libmp3lame",
+                      audio);
+    }
+};
+
+struct Player {
+    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
+    Windows windows;
+    double lastCallMs = 0;  // spent inside the open call itself
+
+    bool start(const std::string& programFolder) {
+        ctx->system.programFolder = programFolder;
+        ctx->reportError = [](const std::string& m) {
+            std::fprintf(stderr, "player: %s\n", m.c_str());
+        };
+        ctx->alertNow = ctx->reportError;
+        windows = brisk::createWindows(*ctx);
+        brisk::wireWindows(*ctx, windows);
+        windows.form1->show();
+        return pollUntil([&] { return ctx->firstShowDone; }, kOpenBoundMs);
+    }
+
+    void shutdown() {
+        if (windows.form1) {
+            brisk::runShutdown(*ctx, windows);
+            brisk::destroyWindows(windows);
+            windows = Windows{};
+        }
+    }
+
+    void setPlaylist(const std::string& path) {
+        ctx->playlist.entries.clear();
+        brisk::BTPlaylist entry;
+        entry.path = path;
+        ctx->playlist.entries.push_back(entry);
+        ctx->playlist.current = -1;
+    }
+
+    // Opens the first entry; the time until media started, or nothing on failure.
+    std::optional<double> open() {
+        // The debounce drops an open within 2 s of the last one.
+        ctx->playback.lastOpenTick = brisk::tickCount() - 5000;
+        int before = ctx->playbackEngine->instanceNumber();
+        auto start = Clock::now();
+        brisk::playIndex(*ctx, windows, 0);
+        lastCallMs = msSince(start);
+        if (ctx->playbackEngine->instanceNumber() == before) {
+            std::fprintf(stderr, "the open started no engine\n");
+            return std::nullopt;
+        }
+        bool began = pollUntil([&] { return ctx->playback.mediaBegan; }, kOpenBoundMs);
+        double ms = msSince(start);
+        if (!began) {
+            std::fprintf(stderr, "media did not start\n");
+            return std::nullopt;
+        }
+        return ms;
+    }
+
+    bool stop() {
+        brisk::stopPlayback(*ctx, windows);
+        return pollUntil([&] { return !ctx->playbackEngine->running(); }, kIdleBoundMs);
+    }
+};
+
+// The bare engine with the given arguments: the time from the spawn to its video output line.
+std::optional<double> bareEngineOpen(const std::vector<std::string>& args,
+                                     const std::string& programFolder,
+                                     const std::string& engineHome) {
+    auto start = Clock::now();
+    brisk::SpawnedProcess p =
+        brisk::spawnWithPipes(args, programFolder, {{"MPLAYER_HOME", engineHome}});
+    if (p.pid <= 0) {
+        std::fprintf(stderr, "cannot start the engine: %s\n", p.error.c_str());
+        return std::nullopt;
+    }
+    brisk::LineSplitter splitter;
+    std::optional<double> result;
+    bool ended = false;
+    char buffer[1024];
+    pollfd pfd{p.outputRead, POLLIN, 0};
+    while (!result && !ended && msSince(start) < kOpenBoundMs) {
+        if (::poll(&pfd, 1, 100) <= 0) {
+            continue;
+        }
+        long n = brisk::readSome(p.outputRead, buffer, sizeof buffer);
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
+        splitter.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
+                      [&](const std::string& line) {
+                          if (!result && line.rfind("VO: [", 0) == 0) {
+                              result = msSince(start);
+                          }
+                      });
+    }
+    ::kill(p.pid, SIGKILL);
+    brisk::waitUntilEnded(p.pid);
+    brisk::reap(p.pid);
+    brisk::closeDescriptor(p.inputWrite);
+    brisk::closeDescriptor(p.outputRead);
+    if (!result) {
+        std::fprintf(stderr, "the bare engine printed no video output line\n");
+    }
+    return result;
+}
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// User plus system time of another process, from /proc.
+std::optional<double> childCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) {
+            utime = std::stoull(field);
+        } else if (i == 15) {
+            stime = std::stoull(field);
+            return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string msText(const std::optional<double>& ms) {
+    if (!ms) {
+        return "FAILED";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", *ms);
+    return text;
+}
+
+bool runOpenRounds(Player& player, const Workspace& ws, int rounds) {
+    player.setPlaylist(ws.video);
+    std::vector<double> playerMs, floorMs;
+    bool failed = false;
+    for (int round = 1; round <= rounds; ++round) {
+        std::optional<double> p = player.open();
+        if (!player.stop()) {
+            std::fprintf(stderr, "the engine did not stop\n");
+            return false;
+        }
+        std::optional<double> f;
+        if (!player.ctx->playCommandLine.args.empty()) {
+            f = bareEngineOpen(player.ctx->playCommandLine.args, ws.program, ws.engineHome());
+        }
+        std::printf("open round %d: player %s (%.1f ms in the open call), bare engine %s\n", round,
+                    msText(p).c_str(), player.lastCallMs, msText(f).c_str());
+        std::fflush(stdout);
+        if (p) {
+            playerMs.push_back(*p);
+        }
+        if (f) {
+            floorMs.push_back(*f);
+        }
+        failed = failed || !p || !f;
+    }
+    if (playerMs.empty() || floorMs.empty()) {
+        std::printf("open: no successful rounds to compare\n");
+        return false;
+    }
+    double pm = median(playerMs), fm = median(floorMs);
+    std::printf("open: player median %.1f ms, bare engine median %.1f ms, ratio %.2f\n", pm, fm,
+                fm > 0 ? pm / fm : 0);
+    std::fflush(stdout);
+    return !failed;
+}
+
+bool runCpu(Player& player, const std::string& media, const char* label) {
+    player.setPlaylist(media);
+    if (!player.open()) {
+        return false;
+    }
+    auto& engine = *player.ctx->playbackEngine;
+    pid_t pid = engine.pid();
+    int instance = engine.instanceNumber();
+    double player0 = processCpuSeconds();
+    std::optional<double> engine0 = childCpuSeconds(pid);
+
+    QEventLoop loop;
+    QTimer::singleShot(kCpuWindowMs, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    double player1 = processCpuSeconds();
+    std::optional<double> engine1 = childCpuSeconds(pid);
+    bool same = engine.running() && engine.instanceNumber() == instance && engine.pid() == pid;
+    bool stopped = player.stop();
+    if (!engine0 || !engine1 || !same) {
+        std::printf("cpu %s %d s: FAILED, the engine did not play through the window\n", label,
+                    kCpuWindowMs / 1000);
+        return false;
+    }
+    double p = player1 - player0, e = *engine1 - *engine0;
+    std::printf("cpu %s %d s: player %.2f s, engine %.2f s, overhead %.1f %%\n", label,
+                kCpuWindowMs / 1000, p, e, e > 0 ? 100.0 * p / e : 0);
+    std::fflush(stdout);
+    return stopped;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help")) {
+        std::printf("usage: %s [rounds]\n", argv[0]);
+        return 0;
+    }
+    int rounds = argc > 1 ? std::atoi(argv[1]) : kDefaultRounds;
+    if (rounds < 1) {
+        std::fprintf(stderr, "the round count must be at least 1\n");
+        return 2;
+    }
+    brisk::ignoreBrokenPipes();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (std::getenv("DISPLAY") == nullptr || QGuiApplication::platformName() != "xcb") {
+        std::fprintf(stderr, "needs an X display and QT_QPA_PLATFORM=xcb\n");
+        return 2;
+    }
+
+    Workspace ws;
+    try {
+        ws.makeProgramFolder();
+    } catch (const fs::filesystem_error& e) {
+        std::fprintf(stderr, "cannot set up the program folder: %s\n", e.what());
+        return 1;
+    }
+    if (!ws.makeMedia()) {
+        std::fprintf(stderr, "ffmpeg could not generate the media\n");
+        return 1;
+    }
+
+    Player player;
+    if (!player.start(ws.program)) {
+        std::fprintf(stderr, "the main window was not shown\n");
+        player.shutdown();
+        return 1;
+    }
+    bool ok = runOpenRounds(player, ws, rounds);
+    ok = runCpu(player, ws.video, "video") && ok;
+    ok = runCpu(player, ws.audio, "audio") && ok;
+    player.shutdown();
+    return ok ? 0 : 1;
+}

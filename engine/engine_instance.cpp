@@ -1,0 +1,233 @@
+#include "engine/engine_instance.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include "engine/line_splitter.h"
+#include "platform/system.h"
+
+namespace brisk {
+
+namespace {
+constexpr std::size_t kChunk = 1024;
+}
+
+// One process and its pipes. The reader thread owns the output end; the main thread owns
+// the input end.
+struct EngineInstance::Run {
+    int number = 0;
+    pid_t pid = -1;
+    int inputWrite = -1;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ended = false;       // the process has ended (set before it is reaped)
+    bool readerDone = false;  // every output chunk has been handed over
+};
+
+struct EngineInstance::Core {
+    explicit Core(const MainThreadGate& g) : gate(g) {}
+
+    const MainThreadGate& gate;
+    LineSink lines;
+    ExitSink exit;
+    LineSplitter splitter;
+    std::shared_ptr<Run> current;            // main thread only
+    std::vector<std::shared_ptr<Run>> live;  // every run not yet ended, old ones too
+    int counter = 0;
+    std::vector<std::string> sent;
+
+    std::mutex threadsMutex;
+    std::condition_variable threadsChanged;
+    int liveThreads = 0;
+
+    void threadStarted() {
+        std::lock_guard lock(threadsMutex);
+        ++liveThreads;
+    }
+    void threadFinished() {
+        std::lock_guard lock(threadsMutex);
+        --liveThreads;
+        threadsChanged.notify_all();
+    }
+
+    // Main thread: the common end of a run, then the owner's steps for the current run only.
+    void handleExit(const std::shared_ptr<Run>& run, int code) {
+        closeDescriptor(run->inputWrite);
+        std::erase(live, run);
+        if (run != current) {
+            return;
+        }
+        current.reset();
+        splitter.clear();
+        if (exit) {
+            exit(code);
+        }
+    }
+};
+
+EngineInstance::EngineInstance(const MainThreadGate& gate) : core_(std::make_shared<Core>(gate)) {}
+
+EngineInstance::~EngineInstance() {
+    shutdown(2000);
+}
+
+void EngineInstance::setSinks(LineSink lines, ExitSink exit) {
+    core_->lines = std::move(lines);
+    core_->exit = std::move(exit);
+}
+
+bool EngineInstance::start(const std::vector<std::string>& argv, const std::string& workingFolder,
+                           const EnvironmentOverrides& env) {
+    auto core = core_;
+    auto run = std::make_shared<Run>();
+    run->number = ++core->counter;
+    core->sent.clear();
+    core->splitter.clear();
+    SpawnedProcess p = spawnWithPipes(argv, workingFolder, env);
+    if (p.pid <= 0) {
+        core->current.reset();
+        if (core->exit) {
+            core->exit(-1);
+        }
+        return false;
+    }
+    run->pid = p.pid;
+    run->inputWrite = p.inputWrite;
+    core->current = run;
+    core->live.push_back(run);
+
+    // Exit watcher: waits for the end, lets the reader finish, reaps, hands the exit over.
+    core->threadStarted();
+    std::thread([core, run] {
+        waitUntilEnded(run->pid);
+        {
+            std::unique_lock lock(run->mutex);
+            run->ended = true;
+            run->changed.notify_all();
+            // Deliver the last output first; a stuck grandchild holding the pipe cannot
+            // hold the exit back for long.
+            run->changed.wait_for(lock, std::chrono::milliseconds(1000),
+                                  [&] { return run->readerDone; });
+        }
+        int code = reap(run->pid);
+        core->gate.run([core, run, code] { core->handleExit(run, code); });
+        core->threadFinished();
+    }).detach();
+
+    // Output reader: hands every chunk to the main thread and waits for it.
+    core->threadStarted();
+    int fd = p.outputRead;
+    std::thread([core, run, fd]() mutable {
+        char buffer[kChunk];
+        for (;;) {
+            long n = readSome(fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                break;
+            }
+            std::string chunk(buffer, static_cast<std::size_t>(n));
+            bool delivered = core->gate.run([core, run, &chunk] {
+                if (run != core->current) {
+                    return;
+                }
+                core->splitter.feed(chunk, [&](const std::string& line) {
+                    if (core->lines && run == core->current) {
+                        core->lines(line);
+                    }
+                });
+            });
+            if (!delivered) {
+                break;
+            }
+        }
+        closeDescriptor(fd);
+        {
+            std::lock_guard lock(run->mutex);
+            run->readerDone = true;
+            run->changed.notify_all();
+        }
+        core->threadFinished();
+    }).detach();
+    return true;
+}
+
+void EngineInstance::send(const std::string& command) {
+    auto& run = core_->current;
+    if (!run || run->inputWrite < 0) {
+        return;
+    }
+    core_->sent.push_back(command);
+    writeWithoutBlocking(run->inputWrite, command + "\n");
+}
+
+void EngineInstance::kill() {
+    auto run = core_->current;
+    if (!run) {
+        return;
+    }
+    std::lock_guard lock(run->mutex);
+    if (!run->ended) {
+        ::kill(run->pid, SIGKILL);
+    }
+}
+
+bool EngineInstance::waitForEnd(int ms) {
+    auto run = core_->current;
+    if (!run) {
+        return true;
+    }
+    std::unique_lock lock(run->mutex);
+    return run->changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return run->ended; });
+}
+
+bool EngineInstance::running() const {
+    return core_->current != nullptr;
+}
+
+pid_t EngineInstance::pid() const {
+    return core_->current ? core_->current->pid : -1;
+}
+
+int EngineInstance::instanceNumber() const {
+    return core_->counter;
+}
+
+const std::vector<std::string>& EngineInstance::sentCommands() const {
+    return core_->sent;
+}
+
+void EngineInstance::shutdown(int waitMs) {
+    core_->lines = nullptr;
+    core_->exit = nullptr;
+    for (const auto& run : core_->live) {
+        std::lock_guard lock(run->mutex);
+        if (!run->ended) {
+            ::kill(run->pid, SIGKILL);
+        }
+    }
+    // Let pending hand-overs run while the threads finish.
+    int64_t deadline = tickCount() + waitMs;
+    for (;;) {
+        {
+            std::unique_lock lock(core_->threadsMutex);
+            if (core_->threadsChanged.wait_for(lock, std::chrono::milliseconds(5),
+                                               [&] { return core_->liveThreads == 0; })) {
+                break;
+            }
+        }
+        if (tickCount() > deadline) {
+            break;
+        }
+        if (QCoreApplication::instance() && !core_->gate.closed()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+}
+
+}  // namespace brisk

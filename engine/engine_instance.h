@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/main_thread.h"
+#include "platform/process.h"
+
+namespace brisk {
+
+// One kind of engine (playback or scanning) and its current run. Every start gets a new
+// instance number; output and exits of an older run are recognised and never touch a newer
+// one. Lines and the exit are delivered on the main thread.
+class EngineInstance {
+public:
+    using LineSink = std::function<void(const std::string& line)>;
+    using ExitSink = std::function<void(int exitCode)>;
+
+    explicit EngineInstance(const MainThreadGate& gate);
+    ~EngineInstance();
+    EngineInstance(const EngineInstance&) = delete;
+    EngineInstance& operator=(const EngineInstance&) = delete;
+
+    void setSinks(LineSink lines, ExitSink exit);
+
+    // Starts a run. On failure the exit sink runs at once, as if the process had ended.
+    bool start(const std::vector<std::string>& argv, const std::string& workingFolder,
+               const EnvironmentOverrides& env);
+
+    // Writes one command line; does nothing unless a run is active.
+    void send(const std::string& command);
+    // Ends the running process at once.
+    void kill();
+    // Waits up to ms for the current process to end; true when it has.
+    bool waitForEnd(int ms);
+
+    bool running() const;
+    pid_t pid() const;
+    int instanceNumber() const;
+    // The commands written to the current run, for diagnostics and tests.
+    const std::vector<std::string>& sentCommands() const;
+
+    // At shutdown: kills what runs and waits (bounded) for the threads to finish.
+    void shutdown(int waitMs);
+
+private:
+    struct Core;
+    struct Run;
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace brisk

@@ -1,0 +1,28 @@
+#include "engine/media_record.h"
+
+namespace brisk {
+
+void resetMediaRecord(MediaRecord& media) {
+    media = MediaRecord{};
+}
+
+void copyToStreamInfo(const MediaRecord& media, StreamInfob& info) {
+    info.demuxer = media.demuxer;
+    info.lengthText = media.lengthText;
+    info.hasVideo = media.hasVideo ? 1 : 0;
+    info.videoFps = media.frameRate;
+    info.videoAspect = media.aspect;
+    info.videoFormat = media.videoFormat;
+    info.videoCodec = media.videoCodec;
+    info.videoBitrate = media.videoBitrate;
+    info.videoWidth = media.videoWidth;
+    info.videoHeight = media.videoHeight;
+    info.audioFormat = media.audioFormat;
+    info.audioCodec = media.audioCodec;
+    info.audioBitrate = media.audioBitrate;
+    info.audioRate = media.audioRate;
+    info.audioChannels = media.audioChannels;
+    info.clipInfo = media.clipInfo;
+}
+
+}  // namespace brisk

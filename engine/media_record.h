@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "types/records.h"
+
+namespace brisk {
+
+// What the engine has told about the file it plays; one per engine kind.
+struct MediaRecord {
+    std::string demuxer;
+    std::string fileName;
+    std::string lengthText;
+    bool hasVideo = false;
+    std::string videoFormat;
+    std::string videoCodec;
+    int32_t videoBitrate = 0;
+    int32_t videoWidth = 0;
+    int32_t videoHeight = 0;
+    double frameRate = 0;
+    double aspect = 0;
+    std::string audioFormat;
+    std::string audioCodec;
+    int32_t audioBitrate = 0;
+    int32_t audioRate = 0;
+    int32_t audioChannels = 0;
+    std::array<ClipInfo, 10> clipInfo;
+};
+
+// Clears every field: texts empty, numbers 0, no video, all clip info empty.
+void resetMediaRecord(MediaRecord& media);
+
+// Copies every field into the record, except its path and rating.
+void copyToStreamInfo(const MediaRecord& media, StreamInfob& info);
+
+}  // namespace brisk

@@ -1,0 +1,433 @@
+#include "engine/playback.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/context.h"
+#include "app/open_files.h"
+#include "app/settings_file.h"
+#include "app/tform1.h"
+#include "app/title.h"
+#include "app/windows.h"
+#include "engine/command_line.h"
+#include "engine/output_parser.h"
+#include "engine/playback_rules.h"
+#include "library/per_file_memory.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "playlist/current_source.h"
+#include "prefs/tform2.h"
+#include "skin/skin_startup.h"
+#include "video/full_screen.h"
+#include "video/osd.h"
+#include "video/still_picture.h"
+#include "video/view_mode.h"
+
+namespace brisk {
+
+namespace {
+
+constexpr int kQuitWaitMs = 1000;
+constexpr const char* kColourNames[4] = {"hue", "saturation", "contrast", "brightness"};
+
+// Sleeps without freezing the queue of the old instance's end.
+void waitAndLetMessagesRun(int ms) {
+    sleepMs(ms);
+    QCoreApplication::processEvents();
+}
+
+void send(AppContext& ctx, const std::string& command) {
+    if (ctx.playbackEngine) {
+        ctx.playbackEngine->send(command);
+    }
+}
+
+void setTopmost(TForm1& form, bool on) {
+    bool visible = form.isVisible();
+    form.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        form.show();
+    }
+}
+
+void showPauseButton(TForm1& form, bool pauseVisible) {
+    form.Image31->setVisible(pauseVisible);
+    form.Image1->setVisible(!pauseVisible);
+}
+
+// Before an action that needs a running engine: resume it.
+void resumeIfPaused(AppContext& ctx, Windows& windows) {
+    if (ctx.playback.paused && ctx.playback.playing) {
+        pauseToggle(ctx, windows);
+    }
+}
+
+CommandLineSettings commandLineSettings(const AppContext& ctx, const Windows& windows) {
+    const TForm2& p = *windows.form2;
+    CommandLineSettings s;
+    s.programFolder = ctx.system.programFolder;
+    s.windowId = static_cast<uint64_t>(windows.form1->VideoPanel->winId());
+    s.equalizer = ctx.settings.equalizer;
+    s.channels = p.Channels->currentIndex();
+    s.aspect = p.AspectRatio->currentIndex();
+    s.borderColour = p.BorderColor->colour();
+    s.textColour = p.FontColor->colour();
+    s.fontName = textBytes(p.FontFace);
+    s.boldFont = p.BoldFont->isChecked();
+    s.borderThick = p.BorderThick->value();
+    s.fontSize = p.FontSize->value();
+    return s;
+}
+
+// Previous and next: nothing with fewer than two entries; else stop, then play the neighbour.
+void stepToItem(AppContext& ctx, Windows& windows, int (*neighbour)(int, int), OpenOrigin origin) {
+    int last = currentSourceLastIndex(ctx);
+    if (last <= 0) {
+        return;
+    }
+    ctx.settings.stopOnPurpose = true;
+    stopEngine(ctx, windows);
+    waitAndLetMessagesRun(50);
+    playIndex(ctx, windows, neighbour(currentSourceIndex(ctx), last), origin);
+}
+
+void mediaStarted(AppContext& ctx, Windows& windows) {
+    std::string path = currentSourcePath(ctx, currentSourceIndex(ctx));
+    setTitle(windows, fileNameOf(path) + kPlayingTitleSuffix);
+    applyPerFileMemory(ctx, windows);
+    copyToStreamInfo(ctx.playMedia, ctx.nowPlaying);
+    layoutPlaying(ctx, windows);
+    ctx.playback.opening = false;
+    ctx.playback.mediaBegan = true;
+    windows.form1->Timer->start(1000);
+}
+
+}  // namespace
+
+void initPlayback(AppContext& ctx, Windows& windows) {
+    ctx.playbackEngine = std::make_unique<EngineInstance>(ctx.gate);
+    ctx.playbackEngine->setSinks(
+        [&ctx, &windows](const std::string& line) { onPlaybackLine(ctx, windows, line); },
+        [&ctx, &windows](int) { onPlaybackExit(ctx, windows); });
+    QObject::connect(windows.form1->Timer, &QTimer::timeout, [&ctx] {
+        if (ctx.playback.playing) {
+            send(ctx, "get_percent_pos");
+        }
+    });
+}
+
+void shutdownPlayback(AppContext& ctx, Windows& windows) {
+    if (!ctx.playbackEngine) {
+        return;
+    }
+    stopEngine(ctx, windows);
+    ctx.gate.close();
+    ctx.playbackEngine->shutdown(2000);
+}
+
+void startEngine(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    st.playing = false;
+    st.paused = false;
+    st.mediaBegan = false;
+    ctx.settings.stopOnPurpose = false;
+    if (windows.form1->OnTopwhileplayig1->isChecked()) {
+        setTopmost(*windows.form1, true);
+    }
+    ctx.playCommandLine = buildCommandLine(commandLineSettings(ctx, windows), ctx.playFile);
+    EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
+    if (!ctx.playbackEngine->start(ctx.playCommandLine.args, ctx.system.programFolder, env)) {
+        return;  // the exit handling has run
+    }
+    send(ctx, st.muted ? std::string("mute") : volumeCommand(ctx.volume));
+}
+
+void stopEngine(AppContext& ctx, Windows&) {
+    savePerFileMemory(ctx);
+    PlaybackState& st = ctx.playback;
+    if (!ctx.playbackEngine || !ctx.playbackEngine->running()) {
+        return;
+    }
+    if (!st.restarting) {
+        if (!st.engineSpoke) {
+            ctx.playbackEngine->kill();
+            return;
+        }
+        st.engineSpoke = false;
+    }
+    send(ctx, "quit");
+    ctx.playbackEngine->waitForEnd(kQuitWaitMs);
+}
+
+void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenOrigin origin) {
+    PlaybackState& st = ctx.playback;
+    int64_t now = tickCount();
+    if (origin == OpenOrigin::User && !debounceElapsed(now, st.lastOpenTick, kOpenDebounceMs)) {
+        return;
+    }
+    if (isStillPictureFile(path)) {
+        showStillPicture(ctx, windows, path);
+        return;
+    }
+    windows.form1->lblStatus->setText("Opening ...");
+    st.opening = true;
+    st.engineOpen = true;
+    st.lastOpenTick = now;
+    stopEngine(ctx, windows);
+    stopEngine(ctx, windows);  // engine spoke is clear now: a survivor is killed
+    waitAndLetMessagesRun(100);
+    ctx.playFile = buildFileArgument(path);
+    startEngine(ctx, windows);
+}
+
+void playIndex(AppContext& ctx, Windows& windows, int index, OpenOrigin origin) {
+    std::string path = currentSourcePath(ctx, index);
+    if (path.empty()) {
+        return;
+    }
+    ctx.settings.stopOnPurpose = true;
+    stopEngine(ctx, windows);
+    setCurrentSourceIndex(ctx, index);
+    openMedia(ctx, windows, path, origin);
+}
+
+void stopPlayback(AppContext& ctx, Windows& windows) {
+    ctx.settings.stopOnPurpose = true;
+    stopEngine(ctx, windows);
+}
+
+void play(AppContext& ctx, Windows& windows) {
+    if (ctx.playlist.entries.empty()) {
+        if (isFullScreen(ctx)) {
+            leaveFullScreen(ctx, windows);
+        }
+        showOpenFilesDialog(ctx, windows);
+    }
+    int current = currentSourceIndex(ctx);
+    std::string path = currentSourcePath(ctx, current);
+    if (!ctx.playback.playing && !path.empty()) {
+        openMedia(ctx, windows, path);
+    }
+    if (ctx.playback.paused && !path.empty()) {
+        pauseToggle(ctx, windows);
+    }
+}
+
+void pauseToggle(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    TForm1& form = *windows.form1;
+    if (st.paused) {
+        st.paused = false;
+        form.Timer->start(1000);
+        send(ctx, "pause");
+        showPauseButton(form, true);
+        showOsdMessage(ctx, windows, "[Playing]");
+    } else {
+        st.paused = true;
+        form.Timer->stop();
+        send(ctx, "pause");
+        showPauseButton(form, false);
+        showOsdMessage(ctx, windows, "[Paused]");
+    }
+}
+
+void previousItem(AppContext& ctx, Windows& windows) {
+    stepToItem(ctx, windows, previousIndex, OpenOrigin::User);
+}
+
+void nextItem(AppContext& ctx, Windows& windows, OpenOrigin origin) {
+    stepToItem(ctx, windows, nextIndex, origin);
+}
+
+void seek(AppContext& ctx, Windows& windows) {
+    resumeIfPaused(ctx, windows);
+    if (ctx.playback.playing) {
+        showOsdMessage(ctx, windows, seekMessage(ctx.playback.positionValue));
+        send(ctx, seekCommand(ctx.playback.positionValue));
+    } else {
+        ctx.playback.positionValue = 0;
+        repaintPositionSliders(ctx);
+    }
+}
+
+void relativeSeek(AppContext& ctx, Windows&, int seconds) {
+    // Any command resumes the engine unless told to keep its pause. For a seek only
+    // "pausing_keep" does: with "pausing_keep_force" this engine neither seeks nor stays paused.
+    std::string command = std::string(seconds < 0 ? "seek -" : "seek +") +
+                          std::to_string(seconds < 0 ? -seconds : seconds);
+    send(ctx, ctx.playback.paused ? "pausing_keep " + command : command);
+}
+
+void volumeChanged(AppContext& ctx, Windows& windows) {
+    resumeIfPaused(ctx, windows);
+    if (ctx.playback.muted) {
+        ctx.playback.muted = false;
+        repaintMuteButton(ctx);
+    }
+    showOsdMessage(ctx, windows, volumeMessage(ctx.volume));
+    send(ctx, volumeCommand(ctx.volume));
+}
+
+void muteToggle(AppContext& ctx, Windows& windows) {
+    resumeIfPaused(ctx, windows);
+    if (ctx.playback.muted) {
+        ctx.playback.muted = false;
+        send(ctx, "mute");
+        showOsdMessage(ctx, windows, volumeMessage(ctx.volume));
+    } else {
+        ctx.playback.muted = true;
+        send(ctx, "mute");
+        showOsdMessage(ctx, windows, "[Mute]");
+    }
+    repaintMuteButton(ctx);
+}
+
+void colourChanged(AppContext& ctx, Windows& windows, int which) {
+    if (which < 0 || which > 3) {
+        return;
+    }
+    resumeIfPaused(ctx, windows);
+    int* last[4] = {&ctx.settings.lastColours.hue, &ctx.settings.lastColours.saturation,
+                    &ctx.settings.lastColours.contrast, &ctx.settings.lastColours.brightness};
+    int value = ctx.colourSliders[static_cast<std::size_t>(which)] / 10;
+    auto [undo, apply] = colourCommands(kColourNames[which], *last[which], value);
+    *last[which] = value;
+    send(ctx, undo);
+    send(ctx, apply);
+}
+
+void screenshot(AppContext& ctx, Windows& windows) {
+    resumeIfPaused(ctx, windows);
+    if (!ctx.playback.playing || !ctx.playback.hasVideo || ctx.snapshotTimerRunning) {
+        return;
+    }
+    ++ctx.playback.screenshotCounter;
+    send(ctx, "screenshot");
+    ctx.snapshotTimerRunning = true;  // the snapshot saver polls for the file and clears it
+}
+
+void equalizerApply(AppContext& ctx, Windows& windows) {
+    if (ctx.playback.playing) {
+        restartAtPosition(ctx, windows);
+    }
+}
+
+void restartAtPosition(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    int64_t now = tickCount();
+    if (!debounceElapsed(now, st.lastRestartTick, kRestartDebounceMs)) {
+        return;
+    }
+    st.lastRestartTick = now;
+    st.restarting = true;
+    stopEngine(ctx, windows);
+    waitAndLetMessagesRun(50);
+    startEngine(ctx, windows);
+    send(ctx, seekCommand(st.positionValue));
+    st.playing = true;
+}
+
+void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) {
+    LineResult r = parseEngineLine(line, {ctx.playMedia, ctx.nowPlaying, ctx.playback});
+    switch (r.effect) {
+        case LineEffect::MediaStarted:
+            mediaStarted(ctx, windows);
+            break;
+        case LineEffect::Relayout:
+            layoutPlaying(ctx, windows);
+            break;
+        case LineEffect::ProgressText:
+            windows.form1->lblProgress->setText(displayText(r.progressText));
+            break;
+        case LineEffect::PositionAnswer:
+            repaintPositionSliders(ctx);
+            break;
+        case LineEffect::None:
+            break;
+    }
+}
+
+void onPlaybackExit(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    st.screenshotCounter = 0;
+    if (st.restarting) {
+        return;
+    }
+    st.paused = false;
+    st.playing = false;
+    st.opening = false;
+    st.engineOpen = false;
+    windows.form1->Timer->stop();
+    resetMediaRecord(ctx.playMedia);
+    savePerFileMemory(ctx);
+    layoutIdle(ctx, windows);
+    setTitle(windows, kEndedTitle);
+    if (windows.form1->OnTopwhileplayig1->isChecked()) {
+        setTopmost(*windows.form1, false);
+    }
+    EndAction action = endOfInstance({st.restarting, st.mediaBegan, ctx.settings.stopOnPurpose,
+                                      windows.form1->RepeatMedia1->isChecked(),
+                                      currentSourceIndex(ctx), currentSourceLastIndex(ctx)});
+    switch (action) {
+        case EndAction::RestartInCharge:
+        case EndAction::StayIdle:
+            break;
+        case EndAction::ClearPurposeAndStay:
+            ctx.settings.stopOnPurpose = false;
+            break;
+        case EndAction::PlayNext:
+            nextItem(ctx, windows, OpenOrigin::EndOfItem);
+            break;
+    }
+}
+
+void layoutPlaying(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    TForm1& form = *windows.form1;
+    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    QSize area = screen ? screen->size() : QSize(1024, 768);
+    WindowSize size =
+        playingWindowSize(form.ResizeFormforVideo1->isChecked(), ctx.playMedia.videoWidth,
+                          ctx.playMedia.videoHeight, area.width(), area.height());
+    st.playWidth = size.width;
+    st.playHeight = size.height;
+    showPauseButton(form, true);
+    if (isFullScreen(ctx)) {
+        refreshFullScreenLayout(ctx, windows);
+    } else if (st.hasVideo) {
+        if (ctx.viewMode != ViewVideo) {
+            ctx.viewMode = ViewVideo;
+        }
+        applyViewMode(ctx, form);
+    }
+    repaintBackground(ctx);
+    st.opening = false;
+    form.lblStatus->clear();
+}
+
+void layoutIdle(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    TForm1& form = *windows.form1;
+    form.lblProgress->setText("00:00:00/00:00:00");
+    st.playWidth = 480;
+    st.playHeight = 160;
+    form.VideoPanel->hide();
+    showPauseButton(form, false);
+    st.positionValue = 0;
+    ctx.settings.equalizer.fill(500);
+    ctx.colourSliders.fill(0);
+    ctx.settings.lastColours = ColourValues{};
+    repaintEqualizerAndColourSliders(ctx);
+    repaintPositionSliders(ctx);
+    if (isFullScreen(ctx)) {
+        refreshFullScreenLayout(ctx, windows);
+    } else {
+        applyViewMode(ctx, form);
+    }
+    repaintBackground(ctx);
+    st.opening = false;
+    form.lblStatus->clear();
+}
+
+}  // namespace brisk

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace brisk {
+
+struct AppContext;
+struct Windows;
+
+// Bookmarks, volume, equalizer and colours remembered per file (filled in with fd.dat).
+void savePerFileMemory(AppContext& ctx);
+void applyPerFileMemory(AppContext& ctx, Windows& windows);
+
+}  // namespace brisk

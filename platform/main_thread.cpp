@@ -1,0 +1,57 @@
+#include "platform/main_thread.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace brisk {
+
+MainThreadGate::MainThreadGate() : state_(std::make_shared<State>()) {}
+
+bool MainThreadGate::run(std::function<void()> fn) const {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || closed()) {
+        return false;
+    }
+    if (QThread::currentThread() == app->thread()) {
+        fn();
+        return true;
+    }
+    struct Job {
+        std::function<void()> fn;
+        bool finished = false;
+    };
+    auto job = std::make_shared<Job>();
+    job->fn = std::move(fn);
+    std::shared_ptr<State> state = state_;
+    QMetaObject::invokeMethod(
+        app,
+        [state, job] {
+            {
+                std::lock_guard lock(state->mutex);
+                if (state->closed) {
+                    return;
+                }
+            }
+            job->fn();
+            std::lock_guard lock(state->mutex);
+            job->finished = true;
+            state->done.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(state->mutex);
+    state->done.wait(lock, [&] { return job->finished || state->closed; });
+    return job->finished;
+}
+
+void MainThreadGate::close() {
+    std::lock_guard lock(state_->mutex);
+    state_->closed = true;
+    state_->done.notify_all();
+}
+
+bool MainThreadGate::closed() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->closed;
+}
+
+}  // namespace brisk

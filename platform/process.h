@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace brisk {
+
+// A child process whose standard input is a pipe we write to and whose standard output and
+// standard error share one pipe we read from. Our pipe ends are close-on-exec; no shell is
+// involved: the child gets the argument vector as it is.
+struct SpawnedProcess {
+    pid_t pid = -1;
+    int inputWrite = -1;  // non-blocking
+    int outputRead = -1;
+    std::string error;  // why the start failed
+};
+
+using EnvironmentOverrides = std::vector<std::pair<std::string, std::string>>;
+
+SpawnedProcess spawnWithPipes(const std::vector<std::string>& argv,
+                              const std::string& workingFolder, const EnvironmentOverrides& env);
+
+// Writes everything or nothing that would block: a child that does not read its input cannot
+// stall us. Returns false when the text was not written completely.
+bool writeWithoutBlocking(int fd, std::string_view data);
+
+// Reads up to `size` bytes, retrying on interrupts; 0 at the end, -1 on error.
+long readSome(int fd, char* buffer, std::size_t size);
+
+void closeDescriptor(int& fd);
+
+// Waits until the process has ended, without reaping it.
+void waitUntilEnded(pid_t pid);
+// Reaps an ended process; returns its exit code (128 + signal number when killed).
+int reap(pid_t pid);
+
+// Ignores SIGPIPE for the whole program, so a write to a closed pipe fails instead.
+void ignoreBrokenPipes();
+
+}  // namespace brisk

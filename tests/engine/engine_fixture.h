@@ -1,0 +1,133 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_setup.h"
+#include "app/context.h"
+#include "app/startup.h"
+#include "app/tform1.h"
+#include "engine/playback.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "tests/support/media_fixtures.h"
+#include "tests/support/test_support.h"
+
+namespace brisk::test {
+
+// A program folder with a real or scripted engine, the windows shown on the X display, and a
+// playlist filled directly.
+class EngineTest : public testing::Test {
+protected:
+    enum class Engine { Real, Fake, Missing };
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb") {
+            GTEST_SKIP() << "needs an X display and the xcb platform";
+        }
+        makeProgramFolder(dir.path());
+    }
+
+    void TearDown() override {
+        if (windows.form1) {
+            runShutdown(*ctx, windows);
+            destroyWindows(windows);
+        }
+    }
+
+    std::string engineHome() const { return dir.path() + "bin/res/mpl/"; }
+
+    // Installs the engine and starts the program's windows.
+    void startPlayer(Engine engine, const std::string& fakeScript = "normal") {
+        namespace fs = std::filesystem;
+        fs::create_directories(engineHome());
+        fs::copy_file(BRISK_SOURCE_DIR "/data/mpl/config", engineHome() + "config",
+                      fs::copy_options::overwrite_existing);
+        if (engine == Engine::Real) {
+            fs::create_symlink("/usr/bin/mplayer", engineHome() + "zozedezuzev");
+        } else if (engine == Engine::Fake) {
+            fs::create_symlink(BRISK_BUILD_DIR "/brisk-fake-engine", engineHome() + "zozedezuzev");
+            writeText(engineHome() + "fake-script", fakeScript);
+        }
+        ctx->system.programFolder = dir.path();
+        ctx->reportError = [](const std::string& m) { ADD_FAILURE() << m; };
+        windows = createWindows(*ctx);
+        wireWindows(*ctx, windows);
+        windows.form1->show();
+        ASSERT_TRUE(waitFor([&] { return ctx->firstShowDone; }));
+        // Keep every line the engine prints, and pass it on as usual.
+        ctx->playbackEngine->setSinks(
+            [this](const std::string& line) {
+                lines.push_back(line);
+                onPlaybackLine(*ctx, windows, line);
+            },
+            [this](int) { onPlaybackExit(*ctx, windows); });
+        // Opens right after start-up are dropped; tests do not wait for that.
+        ctx->playback.lastOpenTick = tickCount() - 5000;
+    }
+
+    void setPlaylist(const std::vector<std::string>& paths) {
+        ctx->playlist.entries.clear();
+        for (const auto& p : paths) {
+            BTPlaylist entry;
+            entry.path = p;
+            ctx->playlist.entries.push_back(entry);
+        }
+        ctx->playlist.current = -1;
+    }
+
+    void allowNextOpen() { ctx->playback.lastOpenTick = tickCount() - 5000; }
+
+    bool waitMediaBegan() {
+        return waitFor([&] { return ctx->playback.mediaBegan; }, 30000);
+    }
+    bool waitIdle() {
+        return waitFor([&] { return !ctx->playbackEngine->running(); }, 30000);
+    }
+
+    // The arguments the scripted engine received, as it recorded them.
+    std::vector<std::string> fakeArguments() const {
+        std::vector<std::string> args;
+        std::string raw = readText(engineHome() + "fake-args");
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '\0') {
+                args.push_back(raw.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+        return args;
+    }
+
+    bool waitForLine(const std::string& text) {
+        bool seen = waitFor(
+            [&] { return std::find(lines.begin(), lines.end(), text) != lines.end(); }, 30000);
+        if (!seen) {
+            std::string tail;
+            for (std::size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i) {
+                tail += "  [" + lines[i] + "]\n";
+            }
+            ADD_FAILURE() << "no line \"" << text << "\"; the last lines were:\n" << tail;
+        }
+        return seen;
+    }
+
+    std::vector<std::string> fakeCommands() const {
+        return splitLines(readText(engineHome() + "fake-commands"));
+    }
+
+    TempFolder dir;
+    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
+    Windows windows;
+    std::vector<std::string> lines;
+};
+
+}  // namespace brisk::test

@@ -1,0 +1,16 @@
+#include "video/full_screen.h"
+
+#include "app/context.h"
+#include "app/windows.h"
+
+namespace brisk {
+
+bool isFullScreen(const AppContext& ctx) {
+    return ctx.fullScreen;
+}
+void leaveFullScreen(AppContext& ctx, Windows&) {
+    ctx.fullScreen = false;
+}
+void refreshFullScreenLayout(AppContext&, Windows&) {}
+
+}  // namespace brisk

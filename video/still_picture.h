@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace brisk {
+
+struct AppContext;
+struct Windows;
+
+// Image files are shown without the engine.
+bool isStillPictureFile(const std::string& path);
+void showStillPicture(AppContext& ctx, Windows& windows, const std::string& path);
+
+}  // namespace brisk
