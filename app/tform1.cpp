@@ -57,13 +57,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     }
     lblCurrentFile->adjustSize();
     lblCurrentFile->move((width() - 133) / 2 - lblCurrentFile->width() / 2 + 33, 8);
-    lblProgress->setGeometry(16, height() - 52, 200, 18);
-    lblStatus->setGeometry(220, height() - 52, 240, 18);
 
     Image1 = makeLabel(this, "Image1", "");
     Image31 = makeLabel(this, "Image31", "");
-    Image1->setGeometry(16, height() - 46, 50, 50);
-    Image31->setGeometry(16, height() - 46, 50, 50);
     Image31->hide();
 
     // The video area and the engine's drawing surface exist before any engine starts: the
@@ -158,6 +154,16 @@ void TForm1::hideEvent(QHideEvent* e) {
 void TForm1::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
     emit closed();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Controls stay anchored to the bottom edge until the skin lays the window out.
+    Image58->setGeometry(rect());
+    lblProgress->setGeometry(16, height() - 52, 200, 18);
+    lblStatus->setGeometry(220, height() - 52, 240, 18);
+    Image1->setGeometry(16, height() - 30, 50, 50);
+    Image31->setGeometry(16, height() - 30, 50, 50);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

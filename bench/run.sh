@@ -1,15 +1,23 @@
 #!/bin/sh
-# Builds the start-up benchmark if needed and runs it. Arguments go to the harness:
-# [player [floor [runs]]].
+# Builds the benchmarks if needed and runs them: the start-up benchmark, then the engine
+# benchmark. Arguments go to the start-up harness: [player [floor [runs]]].
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build" -DBRISK_BENCH=ON >/dev/null
-make -C "$build" -j2 brisk-bench-startup >/dev/null
+make -C "$build" -j2 brisk-bench-startup brisk-bench-engine >/dev/null
 
-harness=$build/bench/brisk-bench-startup
-if [ -z "$DISPLAY" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$harness" "$@"
-fi
-exec "$harness" "$@"
+export QT_QPA_PLATFORM=xcb
+onDisplay() {
+    if [ -z "$DISPLAY" ]; then
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    else
+        "$@"
+    fi
+}
+
+status=0
+onDisplay "$build/bench/brisk-bench-startup" "$@" || status=$?
+onDisplay "$build/bench/brisk-bench-engine" || status=$?
+exit $status

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -15,8 +16,36 @@
 namespace brisk {
 
 namespace {
+
 constexpr std::size_t kChunk = 1024;
+// A playing engine prints a status line, ended by a bare CR, every few milliseconds. Such
+// output is gathered for a while and handed over in one chunk, so neither the reader nor the
+// main thread wakes for every line. Anything with a line feed (identify lines, the video line,
+// answers) is handed over at once.
+constexpr int kGatherMs = 100;
+
+// Reads one chunk of at most kChunk bytes; 0 at the end of the output.
+std::size_t readChunk(int fd, char* buffer) {
+    long first = readSome(fd, buffer, kChunk);
+    if (first <= 0) {
+        return 0;
+    }
+    std::size_t size = static_cast<std::size_t>(first);
+    if (size == kChunk || std::memchr(buffer, '\n', size)) {
+        return size;
+    }
+    sleepMs(kGatherMs);
+    while (size < kChunk && waitReadable(fd, 0)) {
+        long more = readSome(fd, buffer + size, kChunk - size);
+        if (more <= 0) {
+            break;  // the end is reported by the next read
+        }
+        size += static_cast<std::size_t>(more);
+    }
+    return size;
 }
+
+}  // namespace
 
 // One process and its pipes. The reader thread owns the output end; the main thread owns
 // the input end.
@@ -72,7 +101,10 @@ struct EngineInstance::Core {
     }
 };
 
-EngineInstance::EngineInstance(const MainThreadGate& gate) : core_(std::make_shared<Core>(gate)) {}
+EngineInstance::EngineInstance(const MainThreadGate& gate) : core_(std::make_shared<Core>(gate)) {
+    // A command written just after the engine ended must fail, not end our process.
+    ignoreBrokenPipes();
+}
 
 EngineInstance::~EngineInstance() {
     shutdown(2000);
@@ -127,11 +159,11 @@ bool EngineInstance::start(const std::vector<std::string>& argv, const std::stri
     std::thread([core, run, fd]() mutable {
         char buffer[kChunk];
         for (;;) {
-            long n = readSome(fd, buffer, sizeof buffer);
-            if (n <= 0) {
+            std::size_t n = readChunk(fd, buffer);
+            if (n == 0) {
                 break;
             }
-            std::string chunk(buffer, static_cast<std::size_t>(n));
+            std::string chunk(buffer, n);
             bool delivered = core->gate.run([core, run, &chunk] {
                 if (run != core->current) {
                     return;

@@ -174,9 +174,16 @@ void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenO
     st.opening = true;
     st.engineOpen = true;
     st.lastOpenTick = now;
+    bool engineWasRunning = ctx.playbackEngine->running();
     stopEngine(ctx, windows);
     stopEngine(ctx, windows);  // engine spoke is clear now: a survivor is killed
-    waitAndLetMessagesRun(100);
+    if (engineWasRunning) {
+        // Let the old instance's end be handled before the new one starts.
+        int64_t deadline = tickCount() + 100;
+        while (ctx.playbackEngine->running() && tickCount() < deadline) {
+            waitAndLetMessagesRun(5);
+        }
+    }
     ctx.playFile = buildFileArgument(path);
     startEngine(ctx, windows);
 }
@@ -321,11 +328,14 @@ void restartAtPosition(AppContext& ctx, Windows& windows) {
     }
     st.lastRestartTick = now;
     st.restarting = true;
+    // The item goes on playing: its end still advances to the next one.
+    bool began = st.mediaBegan;
     stopEngine(ctx, windows);
     waitAndLetMessagesRun(50);
     startEngine(ctx, windows);
     send(ctx, seekCommand(st.positionValue));
     st.playing = true;
+    st.mediaBegan = began && ctx.playbackEngine->running();
 }
 
 void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) {

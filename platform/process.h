@@ -31,6 +31,9 @@ bool writeWithoutBlocking(int fd, std::string_view data);
 // Reads up to `size` bytes, retrying on interrupts; 0 at the end, -1 on error.
 long readSome(int fd, char* buffer, std::size_t size);
 
+// Waits up to ms for data (or the end) on a descriptor.
+bool waitReadable(int fd, int ms);
+
 void closeDescriptor(int& fd);
 
 // Waits until the process has ended, without reaping it.

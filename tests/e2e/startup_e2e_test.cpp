@@ -29,9 +29,27 @@ protected:
         fs::create_directories(elsewhere.path() + "cwd");
     }
 
-    bool windowShown() {
-        return test::commandOutput("xwininfo -name 'Brisk Player 2.0.0.2' 2>/dev/null")
-                   .find("IsViewable") != std::string::npos;
+    // The player's main window is mapped. Other programs on the same display may show windows
+    // of the same title, so the window must belong to the process.
+    static bool windowShown(pid_t pid) {
+        std::string tree = test::commandOutput("xwininfo -root -tree 2>/dev/null");
+        std::size_t at = 0;
+        while ((at = tree.find("\"Brisk Player 2.0.0.2\"", at)) != std::string::npos) {
+            std::size_t lineStart = tree.rfind('\n', at) + 1;
+            std::string id =
+                tree.substr(lineStart, tree.find(' ', tree.find("0x", lineStart)) - lineStart);
+            id = id.substr(id.find("0x"));
+            at += 1;
+            std::string owner = test::commandOutput("xprop -id " + id + " _NET_WM_PID 2>/dev/null");
+            if (owner.find("= " + std::to_string(pid)) == std::string::npos) {
+                continue;
+            }
+            if (test::commandOutput("xwininfo -id " + id + " 2>/dev/null").find("IsViewable") !=
+                std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
 
     test::TempFolder dir;
@@ -46,7 +64,8 @@ TEST_F(InstalledPlayer, StartsFromAnotherFolderAndEndsCleanlyOnTerminate) {
 
     test::ChildProcess player(folder + "brisk-player", {}, elsewhere.path() + "cwd");
     ASSERT_TRUE(player.started());
-    ASSERT_TRUE(test::waitFor([&] { return windowShown() || !player.running(); }, 60000));
+    ASSERT_TRUE(
+        test::waitFor([&] { return windowShown(player.pid()) || !player.running(); }, 60000));
     ASSERT_TRUE(player.running()) << "ended early with status " << player.status();
     // Files live beside the executable, never in the working folder.
     EXPECT_TRUE(test::exists(folder + "bin/save/ratings.dat"));

@@ -46,7 +46,7 @@ TEST_F(EngineTest, FloodingEngineLeavesTheWindowResponsive) {
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(10);
     ASSERT_TRUE(waitFor([&] { return ticks >= 20; }, 30000));
-    EXPECT_GT(lines.size(), 1000u);
+    EXPECT_GT(lines.size(), 100u);
     stopPlayback(*ctx, windows);
     ASSERT_TRUE(waitIdle());
 }

@@ -17,6 +17,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     // False once the process has ended (it is then reaped and its status kept).
     bool running();
     int status() const { return status_; }
