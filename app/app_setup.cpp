@@ -1,10 +1,12 @@
 #include "app/app_setup.h"
 
 #include "app/context.h"
+#include "app/main_window.h"
 #include "app/settings_controls.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "engine/playback.h"
+#include "engine/scanner.h"
 #include "library/tform11.h"
 #include "playlist/tform5.h"
 #include "prefs/tform2.h"
@@ -46,16 +48,13 @@ Windows createWindows(AppContext& ctx) {
 
 void wireWindows(AppContext& ctx, Windows& w) {
     initPlayback(ctx, w);
+    initScanner(ctx, w);
+    wireMainWindow(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,
                      [&w] { copyMenuChecksToPreferences(*w.form1, *w.form2); });
     QObject::connect(w.form2, &TForm2::closed, [&w] { copyPreferencesToMenu(*w.form2, *w.form1); });
-    QObject::connect(w.form1->Preferences1, &QAction::triggered, [&w] {
-        w.form2->show();
-        w.form2->raise();
-    });
-    QObject::connect(w.form1->About1, &QAction::triggered, [&w] { w.form12->show(); });
 }
 
 void destroyWindows(Windows& w) {

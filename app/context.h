@@ -11,6 +11,8 @@
 #include "engine/command_line.h"
 #include "engine/engine_instance.h"
 #include "engine/media_record.h"
+#include "engine/scan_parser.h"
+#include "engine/scan_queue.h"
 #include "platform/main_thread.h"
 #include "platform/record_file.h"
 #include "types/records.h"
@@ -22,6 +24,18 @@ inline constexpr int kIdleWidth = 480;
 inline constexpr int kIdleHeight = 160;
 inline constexpr std::size_t kRatingRecordSize = 260;
 
+// The background scanner: its queue, its engine and what the current scan has learned.
+struct ScannerState {
+    ScanQueue queue;
+    bool allowed = false;  // from the first show of the main window
+    bool busy = false;
+    std::string scanning;  // path of the file being scanned
+    MediaRecord media;
+    ScanParserState parser;
+    std::unique_ptr<EngineInstance> engine;
+    int boundMs = 10000;  // a scan that shows no result within this time is ended
+};
+
 // Program-wide state, owned by the program entry and handed to the code that uses it.
 struct AppContext {
     BTSystem system;
@@ -30,7 +44,7 @@ struct AppContext {
 
     int viewMode = ViewNone;
     PlaylistTable playlist;
-    ScanQueue scanQueue;
+    ScannerState scanner;
     std::mutex playlistLock;
 
     // Playback: flags, the engine's media record, the current media info, the engine itself.
@@ -44,6 +58,9 @@ struct AppContext {
     std::array<int, 4> colourSliders{0, 0, 0, 0};  // hue, saturation, contrast, brightness 0..1000
     bool fullScreen = false;
     bool snapshotTimerRunning = false;
+    bool equalizerLinked = false;
+    int64_t lastImportTick = 0;
+    bool playlistRestored = false;  // pl.txt is read once per run
     std::string lastOsdMessage;
     int idleWidth = kIdleWidth;
     int idleHeight = kIdleHeight;

@@ -5,7 +5,12 @@ namespace brisk {
 struct AppContext;
 struct Windows;
 
-// Runs the shared operation of a command code; codes without an operation do nothing.
+inline constexpr const char* kProductWebPage = "https://brisk-player.example/";
+
+// Runs the shared operation of a command code (0..26); codes without an operation do nothing.
 void dispatchCommand(AppContext& ctx, Windows& windows, int code);
+
+// Asks the desktop to open the product's web page in the default browser.
+void openProductWebPage();
 
 }  // namespace brisk

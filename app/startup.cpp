@@ -61,7 +61,8 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     // 4. program-wide state
     ctx.viewMode = ViewNone;
     ctx.playlist = PlaylistTable{};
-    ctx.scanQueue = ScanQueue{};
+    ctx.scanner.queue.clear();
+    ctx.scanner.allowed = false;
     ctx.playback.playing = false;
     ctx.playback.lastOpenTick = tickCount();
     ctx.settings.lastColours = ColourValues{};
@@ -95,7 +96,7 @@ void runFirstShow(AppContext& ctx, Windows& windows) {
     if (first) {
         ListLanguages(ctx, windows);
         loadSettings(ctx, windows);
-        loadRememberedPlaylist(ctx);
+        loadRememberedPlaylist(ctx, windows);
     }
     if (runUpdateReminder(ctx.system, today())) {
         showUpdatePrompt(*windows.form10);
@@ -104,10 +105,7 @@ void runFirstShow(AppContext& ctx, Windows& windows) {
         showStartupWizard(*windows.form9);
     }
     if (first) {
-        ctx.scanQueue.scanningAllowed = true;
-        if (!ctx.scanQueue.paths.empty()) {
-            startScanningEntry(ctx, static_cast<int>(ctx.scanQueue.paths.size()) - 1);
-        }
+        allowScanning(ctx, windows);
     }
 }
 
@@ -140,7 +138,7 @@ void saveSettingsAndClose(AppContext& ctx, Windows& windows) {
 void runShutdown(AppContext& ctx, Windows& windows) {
     ctx.ratings.close();
     ctx.settings.stopOnPurpose = true;
-    stopScanningEngine(ctx);
+    shutdownScanner(ctx);
     shutdownPlayback(ctx, windows);
     freeSkinImages(ctx);
 }

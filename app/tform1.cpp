@@ -82,6 +82,27 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     VideoPanel->hide();
     VideoPanel->winId();
 
+    Buffer = new QWidget(this);
+    Buffer->setObjectName("Buffer");
+    Buffer->setAttribute(Qt::WA_NativeWindow);
+    Buffer->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    Buffer->setAutoFillBackground(true);
+    Buffer->setPalette(key);
+    Buffer->setGeometry(0, 0, 9, 9);
+    Buffer->hide();
+    Buffer->winId();
+    Timere = new QTimer(this);
+    Timere->setObjectName("Timere");
+    Timere->setInterval(1000);
+    ScanBound = new QTimer(this);
+    ScanBound->setObjectName("ScanBound");
+    ScanBound->setSingleShot(true);
+
+    edtPlaylist = new QListWidget(this);
+    edtPlaylist->setObjectName("edtPlaylist");
+    edtPlaylist->setFrameShape(QFrame::NoFrame);
+    edtPlaylist->hide();
+
     Timer = new QTimer(this);
     Timer->setObjectName("Timer");
     Timer->setInterval(1000);

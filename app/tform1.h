@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +27,10 @@ public:
     QWidget* VHouse;      // video area
     QWidget* VideoPanel;  // native window the engine draws into
     QTimer* Timer;        // position polling
+    QWidget* Buffer;      // hidden native window for the scanning engine
+    QTimer* Timere;       // the scanning engine's position polling
+    QTimer* ScanBound;    // ends a scan that takes too long
+    QListWidget* edtPlaylist;
 
     QMenu* PopupMenu;
     QAction* ImportFiles1;

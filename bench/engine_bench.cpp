@@ -33,6 +33,7 @@
 #include "engine/playback.h"
 #include "platform/process.h"
 #include "platform/system.h"
+#include "playlist/playlist_ops.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +115,7 @@ struct Workspace {
         const auto over = fs::copy_options::overwrite_existing;
         fs::copy_file(BRISK_SOURCE_DIR "/data/save/pref.INI", program + "bin/save/pref.INI", over);
         fs::copy_file(BRISK_SOURCE_DIR "/data/save/sk.txt", program + "bin/save/sk.txt", over);
+        fs::copy_file(BRISK_SOURCE_DIR "/data/save/pl.txt", program + "bin/save/pl.txt", over);
         fs::copy_file(BRISK_SOURCE_DIR "/data/lang/english.txt", program + "bin/lang/english.txt",
                       over);
         fs::copy_file(BRISK_SOURCE_DIR "/data/mpl/config", engineHome() + "config", over);
@@ -344,6 +346,55 @@ bool runCpu(Player& player, const std::string& media, const char* label) {
 
 }  // namespace
 
+// Scanner throughput: 20 files added to the playlist and scanned in the background, against
+// a loop of the bare engine identifying the same files with "-identify -frames 0".
+bool runScan(Player& player, const Workspace& ws) {
+    constexpr int kFiles = 20;
+    std::vector<std::string> files;
+    for (int i = 0; i < kFiles; ++i) {
+        std::string out = ws.root + "scan" + std::to_string(i) + (i % 2 ? ".mp3" : ".avi");
+        std::string args = i % 2 ? "-f lavfi -i sine=frequency=330:duration=3 -c:a libmp3lame"
+                                 : "-f lavfi -i testsrc=size=160x120:rate=25:duration=3 -c:v "
+                                   "mpeg4 -q:v 8";
+        if (!ffmpeg(args, out)) {
+            std::fprintf(stderr, "ffmpeg could not generate the scan media\n");
+            return false;
+        }
+        files.push_back(out);
+    }
+    AppContext& ctx = *player.ctx;
+    brisk::playlistClear(ctx, player.windows);
+    auto start = Clock::now();
+    for (const auto& f : files) {
+        brisk::playlistAdd(ctx, player.windows, f);
+    }
+    bool done = pollUntil([&] { return !ctx.scanner.busy && ctx.scanner.queue.empty(); },
+                          20 * kOpenBoundMs);
+    double playerMs = msSince(start);
+    int filled = 0;
+    for (const auto& e : ctx.playlist.entries) {
+        filled += e.demuxer.empty() ? 0 : 1;
+    }
+
+    start = Clock::now();
+    for (const auto& f : files) {
+        std::string cmd = "cd '" + ws.program + "' && MPLAYER_HOME='" + ws.engineHome() +
+                          "' /usr/bin/mplayer -identify -frames 0 -vo null -ao null '" + f +
+                          "' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0) {
+            std::fprintf(stderr, "the bare engine failed on %s\n", f.c_str());
+        }
+    }
+    double floorMs = msSince(start);
+    double playerRate = kFiles / (playerMs / 1000.0);
+    double floorRate = kFiles / (floorMs / 1000.0);
+    std::printf(
+        "scan %d files: player %.1f files/s (%d filled), bare engine loop %.1f files/s, "
+        "ratio %.2f\n",
+        kFiles, playerRate, filled, floorRate, floorRate > 0 ? playerRate / floorRate : 0);
+    return done && filled == kFiles;
+}
+
 int main(int argc, char** argv) {
     if (argc > 1 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help")) {
         std::printf("usage: %s [rounds]\n", argv[0]);
@@ -383,6 +434,7 @@ int main(int argc, char** argv) {
     bool ok = runOpenRounds(player, ws, rounds);
     ok = runCpu(player, ws.video, "video") && ok;
     ok = runCpu(player, ws.audio, "audio") && ok;
+    ok = runScan(player, ws) && ok;
     player.shutdown();
     return ok ? 0 : 1;
 }

@@ -7,7 +7,7 @@ file(CREATE_LINK ${MPLAYER} ${BIN_DIR}/res/mpl/zozedezuzev SYMBOLIC)
 file(COPY_FILE ${DATA_DIR}/mpl/config ${BIN_DIR}/res/mpl/config ONLY_IF_DIFFERENT)
 file(COPY_FILE ${DATA_DIR}/lang/english.txt ${BIN_DIR}/lang/english.txt ONLY_IF_DIFFERENT)
 
-foreach(name pref.INI sk.txt)
+foreach(name pref.INI sk.txt pl.txt)
     if(NOT EXISTS ${BIN_DIR}/save/${name})
         file(COPY_FILE ${DATA_DIR}/save/${name} ${BIN_DIR}/save/${name})
     endif()

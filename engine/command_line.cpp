@@ -27,16 +27,6 @@ struct Option {
     std::optional<std::string> value;
 };
 
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
-
 std::string_view lastComponent(std::string_view path) {
     std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -127,6 +117,30 @@ int equalizerGain(int position) {
     return static_cast<int>((p * 24 + 500) / 1000) - 12;
 }
 
+namespace {
+
+// The text and the argument vector from the same items.
+EngineCommandLine joinCommandLine(const std::string& programFolder,
+                                  const std::vector<Option>& options, const FileArgument& file) {
+    EngineCommandLine line;
+    std::string engine = enginePath(programFolder);
+    line.text = quoteIfSpaced(engine);
+    line.args.push_back(engine);
+    for (const Option& option : options) {
+        line.text += " " + option.word;
+        line.args.push_back(option.word);
+        if (option.value) {
+            line.text += " " + *option.value;
+            line.args.push_back(*option.value);
+        }
+    }
+    line.text += " " + file.text;
+    line.args.insert(line.args.end(), file.args.begin(), file.args.end());
+    return line;
+}
+
+}  // namespace
+
 EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const FileArgument& file) {
     std::string gains;
     for (std::size_t i = 0; i < settings.equalizer.size(); ++i) {
@@ -166,21 +180,22 @@ EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const Fi
     options.push_back({"-subfont-outline", std::to_string(settings.borderThick)});
     options.push_back({"-subfont-text-scale", std::to_string(settings.fontSize)});
 
-    EngineCommandLine line;
-    std::string engine = enginePath(settings.programFolder);
-    line.text = quoteIfSpaced(engine);
-    line.args.push_back(engine);
-    for (const Option& option : options) {
-        line.text += " " + option.word;
-        line.args.push_back(option.word);
-        if (option.value) {
-            line.text += " " + *option.value;
-            line.args.push_back(*option.value);
-        }
-    }
-    line.text += " " + file.text;
-    line.args.insert(line.args.end(), file.args.begin(), file.args.end());
-    return line;
+    return joinCommandLine(settings.programFolder, options, file);
+}
+
+EngineCommandLine buildScanCommandLine(const std::string& programFolder, uint64_t windowId,
+                                       const FileArgument& file) {
+    const std::vector<Option> options{
+        {"-slave", {}},
+        {"-identify", {}},
+        {"-wid", std::to_string(windowId)},
+        {"-colorkey", "0x101010"},
+        {"-nokeepaspect", {}},
+        {"-framedrop", {}},
+        {"-autosync", "100"},
+        {"-vf", "screenshot"},
+    };
+    return joinCommandLine(programFolder, options, file);
 }
 
 FileArgument buildFileArgument(const std::string& path) {

@@ -44,6 +44,10 @@ int equalizerGain(int position);
 
 EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const FileArgument& file);
 
+// The scanning engine's short command line: no playback options, drawn into a hidden panel.
+EngineCommandLine buildScanCommandLine(const std::string& programFolder, uint64_t windowId,
+                                       const FileArgument& file);
+
 // Turns a path (file, folder, mount folder, DVD file) into the media argument.
 FileArgument buildFileArgument(const std::string& path);
 

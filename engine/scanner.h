@@ -1,11 +1,25 @@
 #pragma once
 
+#include "engine/scan_queue.h"
+
 namespace brisk {
 
 struct AppContext;
+struct Windows;
 
-// The background scanning engine (filled in with the media scanner).
+// Creates the scanning engine and connects its lines, its end and its timers.
+void initScanner(AppContext& ctx, Windows& windows);
+
+// Queues an entry of a list; scans it at once when nothing is being scanned.
+void queueForScan(AppContext& ctx, Windows& windows, int listIndex, ScanKind kind);
+// An entry left its list: its pending scan is dropped when the current scan ends.
+void noteScanRemoval(AppContext& ctx, const std::string& path, ScanKind kind);
+
+// From the first show on, scanning may run; it starts with the last queued entry.
+void allowScanning(AppContext& ctx, Windows& windows);
+
 void stopScanningEngine(AppContext& ctx);
-void startScanningEntry(AppContext& ctx, int queueIndex);
+// At shutdown: the stop rule, then whatever still runs is killed.
+void shutdownScanner(AppContext& ctx);
 
 }  // namespace brisk

@@ -42,6 +42,8 @@ private:
 };
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
+// Lower-cases A..Z only; other bytes stay as they are.
+std::string lowerAscii(std::string_view text);
 std::string_view trimBlanks(std::string_view s);
 
 }  // namespace brisk

@@ -1,12 +1,42 @@
 #include "playlist/remembered_playlist.h"
 
 #include "app/context.h"
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "playlist/playlist_model.h"
+#include "playlist/playlist_ops.h"
 
 namespace brisk {
 
-void loadRememberedPlaylist(AppContext&) {}
-FileError saveRememberedPlaylist(AppContext&) {
-    return std::nullopt;
+namespace {
+constexpr const char* kPlaylistFile = "bin/save/pl.txt";
+}
+
+void loadRememberedPlaylist(AppContext& ctx, Windows& windows) {
+    if (ctx.playlistRestored || !windows.form1->RememberPlaylist1->isChecked()) {
+        return;
+    }
+    ctx.playlistRestored = true;
+    ReadResult file = readWholeFile(ctx.path(kPlaylistFile));
+    if (file.error) {
+        ctx.report(*file.error);
+        return;
+    }
+    std::vector<std::string> paths = rememberedPaths(file.data);
+    ctx.playlist.entries.reserve(ctx.playlist.entries.size() + paths.size());
+    ctx.playlist.paths.reserve(ctx.playlist.paths.size() + paths.size());
+    for (const std::string& p : paths) {
+        playlistAdd(ctx, windows, p);
+    }
+    if (!paths.empty()) {
+        ctx.playlist.current = 0;
+        ctx.playlist.keyIndex = 0;
+    }
+    refreshWithEditor(ctx, windows);
+}
+
+FileError saveRememberedPlaylist(AppContext& ctx) {
+    return writeFileAtomically(ctx.path(kPlaylistFile), rememberedPlaylistText(ctx.playlist));
 }
 
 }  // namespace brisk

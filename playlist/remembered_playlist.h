@@ -5,9 +5,10 @@
 namespace brisk {
 
 struct AppContext;
+struct Windows;
 
-// bin/save/pl.txt, filled in with the playlist model.
-void loadRememberedPlaylist(AppContext& ctx);
+// bin/save/pl.txt: read once per run while "Remember Playlist" is checked; nothing plays.
+void loadRememberedPlaylist(AppContext& ctx, Windows& windows);
 FileError saveRememberedPlaylist(AppContext& ctx);
 
 }  // namespace brisk

@@ -4,6 +4,7 @@
 //   normal    identify lines, the video line twice, status lines, answers, ends on "quit"
 //   silent    prints nothing and ignores its input until killed
 //   crash     starts like normal, then dies on a signal
+//   crashearly  prints its identify lines and dies before any status line
 //   flood     status lines as fast as the pipe takes them
 //   noeol     bytes without any line end
 //   slowquit  like normal, but takes 3 s to end after "quit"
@@ -154,6 +155,10 @@ int main(int argc, char** argv) {
             say(block);
         }
         return 0;
+    }
+    if (script == "crashearly") {
+        header();
+        std::abort();
     }
     if (script == "noeol") {
         std::string block(4096, 'x');

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace brisk {
@@ -71,17 +72,15 @@ struct BtSettings {
     bool stopOnPurpose = false;
 };
 
-// The playlist table with its cursors.
+// The playlist table with its cursors. `paths` holds every entry's path, so a duplicate is
+// found without a scan of the table.
 struct PlaylistTable {
     std::vector<BTPlaylist> entries;
+    std::unordered_set<std::string> paths;
     int current = -1;
     int selected = -1;
-};
-
-// Files waiting for the background scanner.
-struct ScanQueue {
-    std::vector<std::string> paths;
-    bool scanningAllowed = false;
+    int keyIndex = -1;  // the entry the Delete key removes
+    int sortKind = 0;
 };
 
 // Main window view: -1 none, 0 playlist, 1 media library, 2 video, 3 media guide.

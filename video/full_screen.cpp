@@ -12,5 +12,6 @@ void leaveFullScreen(AppContext& ctx, Windows&) {
     ctx.fullScreen = false;
 }
 void refreshFullScreenLayout(AppContext&, Windows&) {}
+void toggleFullScreen(AppContext&, Windows&) {}
 
 }  // namespace brisk

@@ -9,5 +9,6 @@ struct Windows;
 bool isFullScreen(const AppContext& ctx);
 void leaveFullScreen(AppContext& ctx, Windows& windows);
 void refreshFullScreenLayout(AppContext& ctx, Windows& windows);
+void toggleFullScreen(AppContext& ctx, Windows& windows);
 
 }  // namespace brisk

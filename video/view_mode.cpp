@@ -34,13 +34,18 @@ void applyViewMode(AppContext& ctx, TForm1& form) {
         QRect s = screen->geometry();
         form.move(s.x() + s.width() / 2 - width / 2, s.y() + s.height() / 2 - height / 2);
     }
+    QRect lower(kVideoLeft, kVideoTop, width - kVideoMarginWidth, height - kVideoMarginHeight);
+    bool playlist = ctx.viewMode == ViewPlaylist;
+    form.edtPlaylist->setVisible(playlist);
+    if (playlist) {
+        form.edtPlaylist->setGeometry(lower);
+    }
     bool video = ctx.viewMode == ViewVideo;
     form.VHouse->setVisible(video);
     if (!video) {
         return;
     }
-    form.VHouse->setGeometry(kVideoLeft, kVideoTop, width - kVideoMarginWidth,
-                             height - kVideoMarginHeight);
+    form.VHouse->setGeometry(lower);
     if (target && !st.stillPicture) {
         Rect r = fitVideo(form.VHouse->width(), form.VHouse->height(), ctx.playMedia.videoWidth,
                           ctx.playMedia.videoHeight);

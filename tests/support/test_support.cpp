@@ -53,8 +53,10 @@ void makeProgramFolder(const std::string& folder) {
     fs::create_directories(folder + "bin/library");
     fs::copy_file(BRISK_SOURCE_DIR "/data/save/pref.INI", folder + "bin/save/pref.INI",
                   fs::copy_options::overwrite_existing);
-    fs::copy_file(BRISK_SOURCE_DIR "/data/save/sk.txt", folder + "bin/save/sk.txt",
-                  fs::copy_options::overwrite_existing);
+    for (const char* name : {"sk.txt", "pl.txt"}) {
+        fs::copy_file(std::string(BRISK_SOURCE_DIR "/data/save/") + name,
+                      folder + "bin/save/" + name, fs::copy_options::overwrite_existing);
+    }
     fs::copy_file(BRISK_SOURCE_DIR "/data/lang/english.txt", folder + "bin/lang/english.txt",
                   fs::copy_options::overwrite_existing);
 }

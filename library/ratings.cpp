@@ -1,0 +1,11 @@
+#include "library/ratings.h"
+
+#include "app/context.h"
+
+namespace brisk {
+
+int ratingOf(const AppContext&, const std::string&) {
+    return 0;
+}
+
+}  // namespace brisk

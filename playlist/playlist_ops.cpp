@@ -1,0 +1,156 @@
+#include "playlist/playlist_ops.h"
+
+#include <QFileDialog>
+#include <QListWidget>
+#include <mutex>
+
+#include "app/context.h"
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "engine/playback.h"
+#include "engine/playback_rules.h"
+#include "engine/scanner.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "playlist/playlist_model.h"
+#include "playlist/tform5.h"
+#include "video/view_mode.h"
+
+namespace brisk {
+
+namespace {
+
+constexpr int kImportDebounceMs = 2000;
+
+QString rowText(const StreamInfob& entry) {
+    return displayText(fileNameOf(entry.path));
+}
+
+}  // namespace
+
+void playlistAdd(AppContext& ctx, Windows& windows, const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    std::lock_guard lock(ctx.playlistLock);
+    if (addEntry(ctx.playlist, path)) {
+        queueForScan(ctx, windows, static_cast<int>(ctx.playlist.entries.size()) - 1,
+                     ScanKind::Playlist);
+    }
+}
+
+void playlistRemove(AppContext& ctx, Windows& windows, int index) {
+    PlaylistTable& t = ctx.playlist;
+    if (index < 0 || index >= static_cast<int>(t.entries.size())) {
+        return;
+    }
+    noteScanRemoval(ctx, t.entries[static_cast<std::size_t>(index)].path, ScanKind::Playlist);
+    RemoveOutcome outcome = removeEntry(t, index);
+    if (outcome.wasCurrent && ctx.playback.playing) {
+        ctx.settings.stopOnPurpose = true;
+        stopEngine(ctx, windows);
+    }
+    delete windows.form1->edtPlaylist->takeItem(index);
+}
+
+void playlistClear(AppContext& ctx, Windows& windows) {
+    if (ctx.playback.playing) {
+        stopEngine(ctx, windows);
+    }
+    // Queued entries of the old list are not scanned; a result of the running scan finds no
+    // entry with its path and is dropped.
+    ctx.scanner.queue.dropWaiting(ScanKind::Playlist);
+    clearEntries(ctx.playlist);
+    refreshPlaylistRows(ctx, windows);
+}
+
+void playlistSort(AppContext& ctx, Windows& windows, int kind) {
+    sortEntries(ctx.playlist, kind);
+    refreshPlaylistRows(ctx, windows);
+}
+
+void refreshPlaylistRows(AppContext& ctx, Windows& windows) {
+    QListWidget* list = windows.form1->edtPlaylist;
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (const BTPlaylist& entry : ctx.playlist.entries) {
+        list->addItem(rowText(entry));
+    }
+    list->setUpdatesEnabled(true);
+}
+
+void refreshPlaylistRow(AppContext& ctx, Windows& windows, int index) {
+    QListWidget* list = windows.form1->edtPlaylist;
+    if (index < 0 || index >= list->count() ||
+        index >= static_cast<int>(ctx.playlist.entries.size())) {
+        return;
+    }
+    const BTPlaylist& entry = ctx.playlist.entries[static_cast<std::size_t>(index)];
+    QString text = rowText(entry);
+    if (!entry.lengthText.empty()) {
+        text += "  [" + displayText(entry.lengthText) + "]";
+    }
+    list->item(index)->setText(text);
+}
+
+void refreshWithEditor(AppContext& ctx, Windows& windows) {
+    TForm5& editor = *windows.form5;
+    editor.files->setUpdatesEnabled(false);
+    editor.files->clear();
+    for (const BTPlaylist& entry : ctx.playlist.entries) {
+        editor.files->addItem(rowText(entry));
+    }
+    editor.files->setUpdatesEnabled(true);
+    editor.setWindowTitle(QString("Playlist - [%1] Items").arg(ctx.playlist.entries.size()));
+    refreshPlaylistRows(ctx, windows);
+}
+
+void importFiles(AppContext& ctx, Windows& windows) {
+    if (!debounceElapsed(tickCount(), ctx.lastImportTick, kImportDebounceMs)) {
+        return;
+    }
+    QStringList chosen = QFileDialog::getOpenFileNames(
+        windows.form1, "Import Files", QString(),
+        "All Media files (*.mp3 *.wma *.wav *.mid *.midi *.mp1 *.mp2 *.ac3 *.m4a *.ogg *.flac "
+        "*.avi *.mpg *.mpeg *.mpe *.divx *.vob *.wmv *.mov *.ogm *.3gp *.mpv *.mp4 *.m4v *.mkv "
+        "*.asf *.flv *.m1v *.m2v *.bmp *.jpg *.gif *.png);;"
+        "Audio files (*.mp3 *.wma *.wav *.mid *.midi *.mp1 *.mp2 *.ac3 *.m4a *.ogg *.flac);;"
+        "Video files (*.avi *.mpg *.mpeg *.mpe *.divx *.vob *.wmv *.mov *.ogm *.3gp *.mpv *.mp4 "
+        "*.m4v *.mkv *.asf *.flv *.m1v *.m2v);;"
+        "Pictures (*.bmp *.jpg *.gif *.png);;"
+        "All files(*.*) (*)");
+    if (chosen.isEmpty()) {
+        return;
+    }
+    std::vector<std::string> paths;
+    for (const QString& p : chosen) {
+        paths.push_back(QFile::encodeName(p).toStdString());
+    }
+    importChosenFiles(ctx, windows, paths);
+}
+
+void importChosenFiles(AppContext& ctx, Windows& windows, const std::vector<std::string>& paths) {
+    ctx.lastImportTick = tickCount();
+    if (windows.form1->ClearPlaylistonfileOpen1->isChecked()) {
+        playlistClear(ctx, windows);
+    }
+    int first = static_cast<int>(ctx.playlist.entries.size());
+    for (const std::string& p : paths) {
+        playlistAdd(ctx, windows, p);
+    }
+    if (static_cast<int>(ctx.playlist.entries.size()) > first) {
+        ctx.playlist.keyIndex = first;
+        playIndex(ctx, windows, first);
+    }
+    refreshWithEditor(ctx, windows);
+    if (ctx.viewMode != ViewPlaylist) {
+        toggleView(ctx, windows, ViewPlaylist);
+    }
+}
+
+void toggleView(AppContext& ctx, Windows& windows, int viewMode) {
+    ctx.viewMode = ctx.viewMode == viewMode ? ViewNone : viewMode;
+    applyViewMode(ctx, *windows.form1);
+}
+
+}  // namespace brisk
