@@ -59,6 +59,8 @@ struct AppContext {
     bool fullScreen = false;
     bool snapshotTimerRunning = false;
     bool equalizerLinked = false;
+    int hoveredButton = -1;  // skinned button under the mouse, -1 for none
+    int pressedButton = -1;
     int64_t lastImportTick = 0;
     bool playlistRestored = false;  // pl.txt is read once per run
     std::string lastOsdMessage;

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/command_map.h"
 #include "app/context.h"
 #include "app/dispatcher.h"
 #include "app/settings_controls.h"
@@ -42,6 +43,14 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     on(m.CheckforUpdates1, [] { openProductWebPage(); });
     on(m.BriskPlayerOnline1, [] { openProductWebPage(); });
     on(m.About1, [&w] { w.form12->show(); });
+    QObject::connect(&m, &TForm1::buttonClicked, &m,
+                     [&ctx, &w](int id) { clickButton(ctx, w, id); });
+    QObject::connect(&m, &TForm1::buttonHovered, &m, [&ctx](int id) { hoverButton(ctx, id); });
+    QObject::connect(&m, &TForm1::buttonPressed, &m, [&ctx](int id) { pressButton(ctx, id); });
+    QObject::connect(&m, &TForm1::buttonReleased, &m, [&ctx](int id) { releaseButton(ctx, id); });
+    on(m.Action1, [&ctx, &w] { toggleView(ctx, w, ViewVideo); });
+    on(m.Action2, [&ctx, &w] { toggleView(ctx, w, ViewPlaylist); });
+    on(m.Action3, [&ctx, &w] { toggleView(ctx, w, ViewGuide); });
     QObject::connect(m.edtPlaylist, &QListWidget::itemDoubleClicked, &m,
                      [&ctx, &w] { playIndex(ctx, w, w.form1->edtPlaylist->currentRow()); });
 }

@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+
+#include "app/button_label.h"
 
 namespace brisk {
 
@@ -22,8 +25,52 @@ public:
     QLabel* lblStatus;
     QLabel* OSD1;
     QLabel* OSD2;
-    QLabel* Image1;       // play
-    QLabel* Image31;      // pause
+    // Skinned buttons, by the numbers of the command map.
+    ButtonLabel* Image19;         // 0 minimise
+    ButtonLabel* Image18;         // 1 full screen
+    ButtonLabel* Image;           // 2 close (save and exit)
+    ButtonLabel* Image14;         // 3 product web page
+    ButtonLabel* Image12;         // 4 full screen
+    ButtonLabel* Image9;          // 5 controls window, equalizer
+    ButtonLabel* Image8;          // 6 controls window, colours
+    ButtonLabel* Image7;          // 7 snapshot options
+    ButtonLabel* Image6;          // 8 previous
+    ButtonLabel* Image1;          // 9 play
+    ButtonLabel* Image31;         // 10 pause
+    ButtonLabel* Image2;          // 11 stop
+    ButtonLabel* Image3;          // 12 next
+    ButtonLabel* Image4;          // 13 open files
+    ButtonLabel* Image5;          // 14 media info
+    ButtonLabel* Image17;         // 15 mute
+    ButtonLabel* Image59;         // 16 popup menu
+    ButtonLabel* Image21;         // 19 playlist view
+    ButtonLabel* Image22;         // 20 media library view
+    ButtonLabel* Image38;         // 36 video view
+    ButtonLabel* Image57;         // 69 media guide view
+    ButtonLabel* Image23;         // 27 bookmark
+    ButtonLabel* Image24;         // 28 clear bookmarks
+    ButtonLabel* Image11;         // 68 preferences
+    QList<ButtonLabel*> buttons;  // every skinned button, the bars' buttons included
+    QLabel* Image15;              // position slider
+    QLabel* Image16;              // volume slider
+    QWidget* PLButtons;
+    QWidget* MLButtons;
+    QWidget* VButtons;
+    QWidget* MGButtons;
+    QWidget* edtMLibrary;
+    QLabel* MLImage;
+    QLabel* MLLoading;
+    QScrollBar* MLScroll;
+    QLabel* VImage;
+    QLabel* DImage;
+    QWidget* MGHouse;
+    QWidget* WebBrowser;
+    QTimer* Timers;       // snapshot saving
+    QTimer* Timerf;       // full-screen bar
+    QTimer* TimerOSD;     // on-screen display
+    QAction* Action1;     // video view
+    QAction* Action2;     // playlist view
+    QAction* Action3;     // media guide view
     QWidget* VHouse;      // video area
     QWidget* VideoPanel;  // native window the engine draws into
     QTimer* Timer;        // position polling
@@ -63,6 +110,10 @@ public:
     QList<QAction*> mirroredItems() const;
 
 signals:
+    void buttonHovered(int id);  // -1: the background
+    void buttonPressed(int id);
+    void buttonReleased(int id);
+    void buttonClicked(int id);
     void shown();
     void hidden();
     void menuCheckClicked();
@@ -75,9 +126,13 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    ButtonLabel* addButton(QWidget* parent, const char* name, int id, int w, int h,
+                           const char* glyph = "");
+    void createViewPanels();
     QAction* addItem(QMenu* menu, const char* name, const char* caption, bool checkable,
                      bool checked);
 };

@@ -35,6 +35,19 @@ void applyViewMode(AppContext& ctx, TForm1& form) {
         form.move(s.x() + s.width() / 2 - width / 2, s.y() + s.height() / 2 - height / 2);
     }
     QRect lower(kVideoLeft, kVideoTop, width - kVideoMarginWidth, height - kVideoMarginHeight);
+    // The bar of the shown view sits beside the view tabs; the panel fills the lower area.
+    const std::pair<QWidget*, int> bars[] = {{form.PLButtons, ViewPlaylist},
+                                             {form.MLButtons, ViewLibrary},
+                                             {form.VButtons, ViewVideo},
+                                             {form.MGButtons, ViewGuide}};
+    for (const auto& [bar, mode] : bars) {
+        bar->setVisible(ctx.viewMode == mode);
+        bar->setGeometry(260, height - 90, width - 310, 17);
+    }
+    form.edtMLibrary->setVisible(ctx.viewMode == ViewLibrary);
+    form.edtMLibrary->setGeometry(lower);
+    form.MGHouse->setVisible(ctx.viewMode == ViewGuide);
+    form.MGHouse->setGeometry(lower);
     bool playlist = ctx.viewMode == ViewPlaylist;
     form.edtPlaylist->setVisible(playlist);
     if (playlist) {
@@ -46,6 +59,7 @@ void applyViewMode(AppContext& ctx, TForm1& form) {
         return;
     }
     form.VHouse->setGeometry(lower);
+    form.VImage->setGeometry(form.VHouse->rect());
     if (target && !st.stillPicture) {
         Rect r = fitVideo(form.VHouse->width(), form.VHouse->height(), ctx.playMedia.videoWidth,
                           ctx.playMedia.videoHeight);

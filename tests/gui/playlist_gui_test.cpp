@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "app/app_setup.h"
 #include "app/context.h"
@@ -133,6 +134,41 @@ TEST_F(MainWindowTest, MenuRemovesTheSelectedRowAndViewTogglesCollapse) {
     windows.form1->ClearPlaylist1->trigger();
     EXPECT_TRUE(paths().empty());
     EXPECT_EQ(windows.form1->edtPlaylist->count(), 0);
+}
+
+TEST_F(MainWindowTest, SkinnedButtonsRunTheirCommands) {
+    start();
+    TForm1& m = *windows.form1;
+    // Every button number of the command map has its picture, once.
+    std::set<int> ids;
+    for (ButtonLabel* b : m.buttons) {
+        EXPECT_TRUE(ids.insert(b->id()).second) << b->id();
+    }
+    for (int id : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                   19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 35, 36,
+                   37, 38, 39, 40, 41, 42, 43, 55, 56, 67, 68, 69, 70, 71, 72, 73}) {
+        EXPECT_TRUE(ids.count(id)) << id;
+    }
+
+    m.ClearPlaylistonfileOpen1->setChecked(false);
+    importChosenFiles(*ctx, windows, {"/m/b.mp3", "/m/a.mp3"});
+    ctx->playlist.entries[1].rating = 0;
+    ctx->playlist.entries[0].rating = 4;
+    emit m.findChild<ButtonLabel*>("Image20")->clicked(56);  // sort by rating
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3"}));
+    emit m.Image21->clicked(19);  // the playlist tab collapses the shown playlist
+    EXPECT_EQ(ctx->viewMode, ViewNone);
+    emit m.Image38->clicked(36);
+    EXPECT_EQ(ctx->viewMode, ViewVideo);
+    emit m.Image21->hovered(19);
+    EXPECT_EQ(ctx->hoveredButton, 19);
+    emit m.buttonHovered(-1);
+    EXPECT_EQ(ctx->hoveredButton, -1);
+    emit m.findChild<ButtonLabel*>("Image41")->clicked(39);  // Force 16:9
+    EXPECT_EQ(windows.form2->AspectRatio->currentIndex(), 2);
+    emit m.Image->clicked(2);  // close: save and exit
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_EQ(test::readText(plTxt()), "/m/a.mp3\r\n/m/b.mp3\r\n");
 }
 
 }  // namespace

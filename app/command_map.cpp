@@ -1,0 +1,154 @@
+#include "app/command_map.h"
+
+#include "app/context.h"
+#include "app/dispatcher.h"
+#include "app/tform1.h"
+#include "app/windows.h"
+#include "engine/playback.h"
+#include "playlist/playlist_ops.h"
+#include "video/full_screen.h"
+#include "video/tform8.h"
+#include "windows/tform7.h"
+
+namespace brisk {
+
+namespace {
+
+// Playlist sort buttons 30..35 and 56 and the key each sorts by.
+int playlistSortKind(int id) {
+    switch (id) {
+        case 30:
+            return 3;  // year
+        case 31:
+            return 0;  // genre
+        case 32:
+            return 1;  // album
+        case 33:
+            return 4;  // title
+        case 34:
+            return 5;  // duration
+        case 35:
+            return 2;  // artist or author
+        case 56:
+            return 6;  // rating
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void clickButton(AppContext& ctx, Windows& windows, int id) {
+    TForm1& m = *windows.form1;
+    if (int kind = playlistSortKind(id); kind >= 0) {
+        playlistSort(ctx, windows, kind);
+        return;
+    }
+    switch (id) {
+        case 0:
+            dispatchCommand(ctx, windows, 0);
+            break;
+        case 1:
+        case 4:
+            dispatchCommand(ctx, windows, 20);
+            break;
+        case 2:
+            dispatchCommand(ctx, windows, 2);
+            break;
+        case 3:
+            dispatchCommand(ctx, windows, 23);
+            break;
+        case 5:
+        case 6:
+            windows.form8->show();  // the equalizer and colour pages come with the controls window
+            break;
+        case 7:
+            dispatchCommand(ctx, windows, 26);
+            break;
+        case 8:
+        case 58:
+            dispatchCommand(ctx, windows, 17);
+            break;
+        case 9:
+        case 59:
+            dispatchCommand(ctx, windows, ctx.playback.playing ? 16 : 15);
+            break;
+        case 10:
+        case 60:
+            dispatchCommand(ctx, windows, 16);
+            break;
+        case 11:
+        case 61:
+            dispatchCommand(ctx, windows, 14);
+            break;
+        case 12:
+        case 62:
+            dispatchCommand(ctx, windows, 18);
+            break;
+        case 13:
+        case 43:
+            dispatchCommand(ctx, windows, 3);
+            break;
+        case 14:
+            windows.form7->show();  // filled by the media information window
+            break;
+        case 15:
+        case 63:
+            dispatchCommand(ctx, windows, 19);
+            break;
+        case 16:
+            m.PopupMenu->popup(m.mapToGlobal(m.Image59->pos()));
+            break;
+        case 19:
+            toggleView(ctx, windows, ViewPlaylist);
+            break;
+        case 20:
+            toggleView(ctx, windows, ViewLibrary);
+            break;
+        case 36:
+            toggleView(ctx, windows, ViewVideo);
+            break;
+        case 69:
+            toggleView(ctx, windows, ViewGuide);
+            break;
+        case 37:
+            m.AutoDetect1->trigger();
+            break;
+        case 38:
+            m.Force431->trigger();
+            break;
+        case 39:
+            m.Force1691->trigger();
+            break;
+        case 40:
+            m.Force1->trigger();
+            break;
+        case 41:
+            m.EnableOnScreenDisplay1->trigger();
+            break;
+        case 57:
+            leaveFullScreen(ctx, windows);
+            break;
+        case 67:
+            m.ClearPlaylist1->trigger();
+            break;
+        case 68:
+            m.Preferences1->trigger();
+            break;
+        default:
+            // Library sorts, bookmarks and the media guide's buttons arrive with their views.
+            break;
+    }
+}
+
+void hoverButton(AppContext& ctx, int id) {
+    ctx.hoveredButton = id;
+}
+void pressButton(AppContext& ctx, int id) {
+    ctx.pressedButton = id;
+}
+void releaseButton(AppContext& ctx, int) {
+    ctx.pressedButton = -1;
+}
+
+}  // namespace brisk
