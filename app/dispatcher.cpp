@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/context.h"
+#include "app/minimise.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "app/windows.h"
@@ -23,7 +24,7 @@ void openProductWebPage() {
 void dispatchCommand(AppContext& ctx, Windows& windows, int code) {
     switch (code) {
         case 0:
-            windows.form1->showMinimized();
+            minimiseMainWindow(ctx, windows);
             break;
         case 2:
             saveSettingsAndClose(ctx, windows);

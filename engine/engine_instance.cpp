@@ -18,23 +18,22 @@ namespace brisk {
 namespace {
 
 constexpr std::size_t kChunk = 1024;
-// A playing engine prints a status line, ended by a bare CR, every few milliseconds. Such
-// output is gathered for a while and handed over in one chunk, so neither the reader nor the
-// main thread wakes for every line. Anything with a line feed (identify lines, the video line,
-// answers) is handed over at once.
-constexpr int kGatherMs = 100;
+// A playing engine prints a status line, ended by a bare CR, every few milliseconds. When the
+// owner allows it, such output is gathered for a while and handed over in one chunk, so neither
+// the reader nor the main thread wakes for every line. Anything with a line feed (identify
+// lines, the video line, answers) is handed over at once.
 
 // Reads one chunk of at most kChunk bytes; 0 at the end of the output.
-std::size_t readChunk(int fd, char* buffer) {
+std::size_t readChunk(int fd, char* buffer, int gatherMs) {
     long first = readSome(fd, buffer, kChunk);
     if (first <= 0) {
         return 0;
     }
     std::size_t size = static_cast<std::size_t>(first);
-    if (size == kChunk || std::memchr(buffer, '\n', size)) {
+    if (size == kChunk || gatherMs <= 0 || std::memchr(buffer, '\n', size)) {
         return size;
     }
-    sleepMs(kGatherMs);
+    sleepMs(gatherMs);
     while (size < kChunk && waitReadable(fd, 0)) {
         long more = readSome(fd, buffer + size, kChunk - size);
         if (more <= 0) {
@@ -70,6 +69,7 @@ struct EngineInstance::Core {
     std::shared_ptr<Run> current;            // main thread only
     std::vector<std::shared_ptr<Run>> live;  // every run not yet ended, old ones too
     int counter = 0;
+    int gatherMs = 0;
     std::vector<std::string> sent;
 
     std::mutex threadsMutex;
@@ -108,6 +108,10 @@ EngineInstance::EngineInstance(const MainThreadGate& gate) : core_(std::make_sha
 
 EngineInstance::~EngineInstance() {
     shutdown(2000);
+}
+
+void EngineInstance::setGatherMs(int ms) {
+    core_->gatherMs = ms;
 }
 
 void EngineInstance::setSinks(LineSink lines, ExitSink exit) {
@@ -156,10 +160,11 @@ bool EngineInstance::start(const std::vector<std::string>& argv, const std::stri
     // Output reader: hands every chunk to the main thread and waits for it.
     core->threadStarted();
     int fd = p.outputRead;
-    std::thread([core, run, fd]() mutable {
+    int gatherMs = core->gatherMs;
+    std::thread([core, run, fd, gatherMs]() mutable {
         char buffer[kChunk];
         for (;;) {
-            std::size_t n = readChunk(fd, buffer);
+            std::size_t n = readChunk(fd, buffer, gatherMs);
             if (n == 0) {
                 break;
             }

@@ -26,6 +26,9 @@ public:
     EngineInstance& operator=(const EngineInstance&) = delete;
 
     void setSinks(LineSink lines, ExitSink exit);
+    // Output without a line feed (status lines) may wait this long to travel with what follows,
+    // so a chatty engine wakes the main thread less often; 0 hands every read over at once.
+    void setGatherMs(int ms);
 
     // Starts a run. On failure the exit sink runs at once, as if the process had ended.
     bool start(const std::vector<std::string>& argv, const std::string& workingFolder,

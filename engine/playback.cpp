@@ -107,6 +107,8 @@ void mediaStarted(AppContext& ctx, Windows& windows) {
 
 void initPlayback(AppContext& ctx, Windows& windows) {
     ctx.playbackEngine = std::make_unique<EngineInstance>(ctx.gate);
+    // Status lines only move the time label: a tenth of a second of delay is not seen.
+    ctx.playbackEngine->setGatherMs(100);
     ctx.playbackEngine->setSinks(
         [&ctx, &windows](const std::string& line) { onPlaybackLine(ctx, windows, line); },
         [&ctx, &windows](int) { onPlaybackExit(ctx, windows); });
