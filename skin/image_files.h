@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "skin/bitmap.h"
+
+namespace brisk {
+
+// Pictures larger than this are refused before any pixel memory is taken.
+inline constexpr int kMaxImageSide = 16384;
+inline constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
+
+struct ImageLoad {
+    Bitmap bitmap;
+    std::string error;  // empty on success; names the file otherwise
+    bool ok() const { return error.empty(); }
+};
+
+// Reads a picture by its extension (.png, .jpg/.jpeg, .gif, .bmp, any letter case). Transparent
+// pixels are laid over black. A truncated, corrupt or absurd file gives an error, never a crash.
+ImageLoad loadImageFile(const std::string& path);
+ImageLoad loadPng(const std::string& path);
+ImageLoad loadJpeg(const std::string& path);
+ImageLoad loadGif(const std::string& path);  // the first frame
+ImageLoad loadBmp(const std::string& path);
+
+// Writes a picture; returns an error naming the file, or empty on success.
+std::string savePng(const Bitmap& bitmap, const std::string& path);
+std::string saveJpeg(const Bitmap& bitmap, const std::string& path, int quality = 90);
+std::string saveGif(const Bitmap& bitmap, const std::string& path);  // 256-colour palette
+std::string saveBmp(const Bitmap& bitmap, const std::string& path);  // 24-bit, bottom-up
+
+}  // namespace brisk
