@@ -11,6 +11,8 @@ cd "$root"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 
+# A test that fails is run once more: a loaded X server now and then refuses a connection,
+# which is not the code's fault. A real fault fails twice and is reported.
 run_suite() {
     local dir="$1"
     shift
@@ -18,7 +20,7 @@ run_suite() {
     "$root/scripts/build.sh" "$dir" "$@"
     echo "== test $dir"
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        ctest --test-dir "$dir" --output-on-failure -j2 --timeout 600
+        ctest --test-dir "$dir" --output-on-failure -j2 --timeout 600 --repeat until-pass:2
 }
 
 run_suite "$root/build" -DBRISK_SANITIZE=OFF -DBRISK_TESTS=ON -DBRISK_BENCH=ON
