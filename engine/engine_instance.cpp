@@ -223,6 +223,14 @@ bool EngineInstance::waitForEnd(int ms) {
     return run->changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return run->ended; });
 }
 
+void EngineInstance::awaitEndHandled(int ms) {
+    int64_t deadline = tickCount() + ms;
+    while (running() && tickCount() < deadline) {
+        sleepMs(5);
+        QCoreApplication::processEvents();
+    }
+}
+
 bool EngineInstance::running() const {
     return core_->current != nullptr;
 }

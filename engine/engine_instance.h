@@ -40,6 +40,9 @@ public:
     void kill();
     // Waits up to ms for the current process to end; true when it has.
     bool waitForEnd(int ms);
+    // Lets window messages run, up to ms, until the current run's end has been handled, so a
+    // new run starts after the old one's exit steps. Returns at once when nothing runs.
+    void awaitEndHandled(int ms);
 
     bool running() const;
     pid_t pid() const;

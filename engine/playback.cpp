@@ -176,16 +176,9 @@ void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenO
     st.opening = true;
     st.engineOpen = true;
     st.lastOpenTick = now;
-    bool engineWasRunning = ctx.playbackEngine->running();
     stopEngine(ctx, windows);
     stopEngine(ctx, windows);  // engine spoke is clear now: a survivor is killed
-    if (engineWasRunning) {
-        // Let the old instance's end be handled before the new one starts.
-        int64_t deadline = tickCount() + 100;
-        while (ctx.playbackEngine->running() && tickCount() < deadline) {
-            waitAndLetMessagesRun(5);
-        }
-    }
+    ctx.playbackEngine->awaitEndHandled(100);
     ctx.playFile = buildFileArgument(path);
     startEngine(ctx, windows);
 }

@@ -1,6 +1,5 @@
 #include "engine/scanner.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/context.h"
@@ -10,7 +9,6 @@
 #include "engine/output_parser.h"
 #include "engine/scan_parser.h"
 #include "library/ratings.h"
-#include "platform/system.h"
 #include "playlist/playlist_ops.h"
 
 namespace brisk {
@@ -90,16 +88,9 @@ void scanEntry(AppContext& ctx, Windows& windows, const ScanItem& item) {
     ScannerState& sc = ctx.scanner;
     sc.busy = true;
     sc.scanning = scanPath(ctx, item);
-    bool wasRunning = sc.engine->running();
     stopScanningEngine(ctx);
     stopScanningEngine(ctx);
-    if (wasRunning) {
-        int64_t deadline = tickCount() + 100;
-        while (sc.engine->running() && tickCount() < deadline) {
-            sleepMs(5);
-            QCoreApplication::processEvents();
-        }
-    }
+    sc.engine->awaitEndHandled(100);
     sc.parser = ScanParserState{};
     EngineCommandLine line = buildScanCommandLine(
         ctx.system.programFolder, static_cast<uint64_t>(windows.form1->Buffer->winId()),

@@ -15,10 +15,6 @@ namespace brisk {
 
 namespace {
 
-std::string describe(const std::string& path, int err) {
-    return "Cannot access \"" + path + "\": " + std::strerror(err);
-}
-
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -36,17 +32,21 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
+std::string fileErrorText(const std::string& path, int err) {
+    return "Cannot access \"" + path + "\": " + std::strerror(err);
+}
+
 ReadResult readWholeFile(const std::string& path) {
     ReadResult r;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        r.error = describe(path, errno);
+        r.error = fileErrorText(path, errno);
         return r;
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        r.error = describe(path, EISDIR);
+        r.error = fileErrorText(path, EISDIR);
         return r;
     }
     char buf[65536];
@@ -56,7 +56,7 @@ ReadResult readWholeFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            r.error = describe(path, errno);
+            r.error = fileErrorText(path, errno);
             break;
         }
         if (n == 0) {
@@ -73,7 +73,7 @@ FileError writeFileAtomically(const std::string& path, const std::string& data) 
     std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rd());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return describe(path, errno);
+        return fileErrorText(path, errno);
     }
     // Keep the mode of the file we replace.
     struct stat st {};
@@ -92,7 +92,7 @@ FileError writeFileAtomically(const std::string& path, const std::string& data) 
     }
     if (!ok) {
         ::unlink(tmp.c_str());
-        return describe(path, err);
+        return fileErrorText(path, err);
     }
     return std::nullopt;
 }
@@ -114,7 +114,7 @@ FileError makeDirectories(const std::string& path) {
         std::size_t slash = path.find('/', pos);
         partial = path.substr(0, slash == std::string::npos ? path.size() : slash);
         if (!partial.empty() && ::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
-            return describe(partial, errno);
+            return fileErrorText(partial, errno);
         }
         if (slash == std::string::npos) {
             break;
@@ -122,7 +122,7 @@ FileError makeDirectories(const std::string& path) {
         pos = slash + 1;
     }
     if (!isDirectory(path)) {
-        return describe(path, ENOTDIR);
+        return fileErrorText(path, ENOTDIR);
     }
     return std::nullopt;
 }

@@ -14,6 +14,9 @@ struct ReadResult {
     FileError error;
 };
 
+// "Cannot access "<path>": <reason>" for an errno value.
+std::string fileErrorText(const std::string& path, int err);
+
 ReadResult readWholeFile(const std::string& path);
 
 // Writes a temporary file beside the target and renames it over the target, so a crash or a

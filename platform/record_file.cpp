@@ -9,12 +9,6 @@
 
 namespace brisk {
 
-namespace {
-std::string describe(const std::string& path, int err) {
-    return "Cannot access \"" + path + "\": " + std::strerror(err);
-}
-}  // namespace
-
 RecordFile::~RecordFile() {
     close();
 }
@@ -23,7 +17,7 @@ FileError RecordFile::open(const std::string& path, std::size_t recordSize) {
     close();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return describe(path, errno);
+        return fileErrorText(path, errno);
     }
     fd_ = fd;
     recordSize_ = recordSize;
@@ -48,7 +42,7 @@ int64_t RecordFile::count() const {
 
 FileError RecordFile::read(int64_t index, std::string& record) const {
     if (fd_ < 0 || index < 0 || index >= count()) {
-        return describe(path_, EINVAL);
+        return fileErrorText(path_, EINVAL);
     }
     record.assign(recordSize_, '\0');
     off_t at = static_cast<off_t>(index) * static_cast<off_t>(recordSize_);
@@ -60,7 +54,7 @@ FileError RecordFile::read(int64_t index, std::string& record) const {
             continue;
         }
         if (n <= 0) {
-            return describe(path_, n < 0 ? errno : EIO);
+            return fileErrorText(path_, n < 0 ? errno : EIO);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -69,7 +63,7 @@ FileError RecordFile::read(int64_t index, std::string& record) const {
 
 FileError RecordFile::write(int64_t index, const std::string& record) {
     if (fd_ < 0 || index < 0 || record.size() != recordSize_) {
-        return describe(path_, EINVAL);
+        return fileErrorText(path_, EINVAL);
     }
     off_t at = static_cast<off_t>(index) * static_cast<off_t>(recordSize_);
     std::size_t done = 0;
@@ -80,7 +74,7 @@ FileError RecordFile::write(int64_t index, const std::string& record) {
             continue;
         }
         if (n <= 0) {
-            return describe(path_, n < 0 ? errno : EIO);
+            return fileErrorText(path_, n < 0 ? errno : EIO);
         }
         done += static_cast<std::size_t>(n);
     }

@@ -1,9 +1,8 @@
 #include "video/still_picture.h"
 
-#include <cctype>
-
 #include "app/context.h"
 #include "app/windows.h"
+#include "platform/ini.h"
 
 namespace brisk {
 
@@ -13,10 +12,7 @@ bool isStillPictureFile(const std::string& path) {
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
         return false;
     }
-    std::string ext = path.substr(dot);
-    for (char& c : ext) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    std::string ext = lowerAscii(std::string_view(path).substr(dot));
     return ext == ".bmp" || ext == ".jpg" || ext == ".gif" || ext == ".png";
 }
 
