@@ -19,3 +19,20 @@ if(NOT EXISTS ${BIN_DIR}/res/icon_48x48.png)
         message(FATAL_ERROR "icon generation failed")
     endif()
 endif()
+
+# The default skin is program data; the light variant ships as an example beside bin/. Both are
+# drawn again whenever the tool is newer than the stamp left by the last drawing.
+function(draw_skin variant folder)
+    set(stamp ${folder}/.drawn)
+    if(${SKIN_TOOL} IS_NEWER_THAN ${stamp})
+        execute_process(COMMAND ${SKIN_TOOL} ${folder} ${variant} RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "drawing the ${variant} skin into ${folder} failed")
+        endif()
+        file(TOUCH ${stamp})
+    endif()
+endfunction()
+
+get_filename_component(examples ${BIN_DIR}/../examples/skins ABSOLUTE)
+draw_skin(default ${BIN_DIR}/skin/default)
+draw_skin(light ${examples}/light)

@@ -59,6 +59,13 @@ void makeProgramFolder(const std::string& folder) {
     }
     fs::copy_file(BRISK_SOURCE_DIR "/data/lang/english.txt", folder + "bin/lang/english.txt",
                   fs::copy_options::overwrite_existing);
+    installSkin(folder, "default");
+}
+
+void installSkin(const std::string& folder, const std::string& name) {
+    fs::create_directories(folder + "bin/skin/" + name);
+    fs::copy(BRISK_BUILD_DIR "/bin/skin/default", folder + "bin/skin/" + name,
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {

@@ -27,6 +27,8 @@ bool exists(const std::string& path);
 
 // Lays out a program folder like the build does: bin/save (pref.INI, sk.txt), bin/lang.
 void makeProgramFolder(const std::string& folder);
+// Installs a copy of the built default skin under the given name.
+void installSkin(const std::string& folder, const std::string& name);
 
 // Waits until the condition holds, letting the event loop run; gives up after timeoutMs.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
