@@ -8,8 +8,11 @@
 #include "engine/playback.h"
 #include "engine/scanner.h"
 #include "library/tform11.h"
+#include "platform/text.h"
+#include "playlist/playlist_view_wiring.h"
 #include "playlist/tform5.h"
 #include "prefs/tform2.h"
+#include "skin/skin_startup.h"
 #include "video/tform3.h"
 #include "video/tform4.h"
 #include "video/tform8.h"
@@ -49,12 +52,22 @@ Windows createWindows(AppContext& ctx) {
 void wireWindows(AppContext& ctx, Windows& w) {
     initPlayback(ctx, w);
     initScanner(ctx, w);
+    registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
+    wirePlaylistViews(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,
                      [&w] { copyMenuChecksToPreferences(*w.form1, *w.form2); });
     QObject::connect(w.form2, &TForm2::closed, [&w] { copyPreferencesToMenu(*w.form2, *w.form1); });
+    // "Apply Selected": the chosen skin becomes the current one.
+    QObject::connect(w.form2->Button7, &QPushButton::clicked, [&ctx, &w] {
+        QListWidgetItem* item = w.form2->Skins->currentItem();
+        if (item && textBytes(item) != ctx.settings.skin) {
+            ctx.settings.skin = textBytes(item);
+            reloadSkin(ctx);
+        }
+    });
 }
 
 void destroyWindows(Windows& w) {

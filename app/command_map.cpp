@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "engine/playback.h"
 #include "playlist/playlist_ops.h"
+#include "skin/button_engine.h"
 #include "video/full_screen.h"
 #include "video/tform8.h"
 #include "windows/tform7.h"
@@ -41,8 +42,16 @@ int playlistSortKind(int id) {
 void clickButton(AppContext& ctx, Windows& windows, int id) {
     TForm1& m = *windows.form1;
     if (int kind = playlistSortKind(id); kind >= 0) {
+        selectInGroup(ctx.skin, ctx.skin.playlistSort, id);
         playlistSort(ctx, windows, kind);
         return;
+    }
+    if ((id >= 21 && id <= 26) || id == 55) {
+        selectInGroup(ctx.skin, ctx.skin.librarySort, id);
+        return;  // the library sorts arrive with the library view
+    }
+    if (id >= 37 && id <= 40) {
+        selectInGroup(ctx.skin, ctx.skin.aspect, id);
     }
     switch (id) {
         case 0:
@@ -125,9 +134,10 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             break;
         case 41:
             m.EnableOnScreenDisplay1->trigger();
+            setLatch(ctx.skin, 41, m.EnableOnScreenDisplay1->isChecked());
             break;
         case 57:
-            leaveFullScreen(ctx, windows);
+            toggleFullScreen(ctx, windows);
             break;
         case 67:
             m.ClearPlaylist1->trigger();
@@ -141,14 +151,64 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
     }
 }
 
-void hoverButton(AppContext& ctx, int id) {
-    ctx.hoveredButton = id;
+namespace {
+
+bool isSeekBar(int id) {
+    return id == 0 || id == 16;
 }
-void pressButton(AppContext& ctx, int id) {
-    ctx.pressedButton = id;
+bool isVolumeBar(int id) {
+    return id == 1 || id == 17;
 }
-void releaseButton(AppContext& ctx, int) {
-    ctx.pressedButton = -1;
+int sliderValue(const AppContext& ctx, int id) {
+    return ctx.skin.sliders[static_cast<std::size_t>(id)].value;
+}
+
+}  // namespace
+
+void sliderPressed(AppContext& ctx, Windows& windows, int id) {
+    if (isSeekBar(id)) {
+        ctx.playback.draggingPosition = true;
+        ctx.playback.positionValue = sliderValue(ctx, id);
+    } else if (isVolumeBar(id)) {
+        ctx.volume = sliderValue(ctx, id);
+        dispatchCommand(ctx, windows, 5);
+    }
+}
+
+void sliderDragged(AppContext& ctx, Windows& windows, int id) {
+    if (id < 0 || id >= kSliderCount || !ctx.skin.sliders[static_cast<std::size_t>(id)].dragging) {
+        return;  // a move without the button held only changes the hover look
+    }
+    if (isSeekBar(id)) {
+        ctx.playback.positionValue = sliderValue(ctx, id);
+    } else if (isVolumeBar(id)) {
+        ctx.volume = sliderValue(ctx, id);
+        dispatchCommand(ctx, windows, 5);
+    }
+}
+
+void videoAreaMouse(AppContext& ctx, Windows& windows, int surface, int kind) {
+    if (kind == 2) {
+        if (surface != 0 || isFullScreen(ctx)) {
+            toggleFullScreen(ctx, windows);
+        }
+    } else if (surface == 2) {
+        if (kind == 0) {
+            videoSurfaceMoved(ctx, windows);
+        }
+    } else if (isFullScreen(ctx)) {
+        wakeFullScreenControls(ctx, windows);
+    } else if (kind == 0) {
+        hoverButton(ctx.skin, -1);
+    }
+}
+
+void sliderReleased(AppContext& ctx, Windows& windows, int id) {
+    if (isSeekBar(id) && ctx.playback.draggingPosition) {
+        ctx.playback.draggingPosition = false;
+        ctx.playback.positionValue = sliderValue(ctx, id);
+        dispatchCommand(ctx, windows, 4);
+    }
 }
 
 }  // namespace brisk

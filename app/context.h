@@ -15,6 +15,7 @@
 #include "engine/scan_queue.h"
 #include "platform/main_thread.h"
 #include "platform/record_file.h"
+#include "skin/skin_state.h"
 #include "types/records.h"
 
 namespace brisk {
@@ -57,10 +58,15 @@ struct AppContext {
     std::unique_ptr<EngineInstance> playbackEngine;
     std::array<int, 4> colourSliders{0, 0, 0, 0};  // hue, saturation, contrast, brightness 0..1000
     bool fullScreen = false;
+    int fullScreenTicks = 0;  // of the full-screen bar's auto-hide
+    int ignoredMoves = 0;     // moves over the video not taken as activity
+    int osdTicks = 0;
+    Bitmap fullScreenBlack;
+    Bitmap stillPicture;  // the picture shown instead of a video
     bool snapshotTimerRunning = false;
     bool equalizerLinked = false;
-    int hoveredButton = -1;  // skinned button under the mouse, -1 for none
-    int pressedButton = -1;
+    SkinState skin;
+    std::unique_ptr<SkinHost> skinHost;  // the windows' side of the skin
     int64_t lastImportTick = 0;
     bool playlistRestored = false;  // pl.txt is read once per run
     std::string lastOsdMessage;

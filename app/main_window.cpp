@@ -4,12 +4,17 @@
 #include "app/context.h"
 #include "app/dispatcher.h"
 #include "app/settings_controls.h"
+#include "app/shell_input.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "engine/playback.h"
 #include "playlist/playlist_ops.h"
 #include "prefs/tform2.h"
+#include "skin/button_engine.h"
+#include "skin/skin_startup.h"
+#include "skin/slider_engine.h"
 #include "video/full_screen.h"
+#include "video/osd.h"
 #include "windows/tform12.h"
 #include "windows/tform9.h"
 
@@ -45,14 +50,34 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     on(m.About1, [&w] { w.form12->show(); });
     QObject::connect(&m, &TForm1::buttonClicked, &m,
                      [&ctx, &w](int id) { clickButton(ctx, w, id); });
-    QObject::connect(&m, &TForm1::buttonHovered, &m, [&ctx](int id) { hoverButton(ctx, id); });
-    QObject::connect(&m, &TForm1::buttonPressed, &m, [&ctx](int id) { pressButton(ctx, id); });
-    QObject::connect(&m, &TForm1::buttonReleased, &m, [&ctx](int id) { releaseButton(ctx, id); });
+    QObject::connect(&m, &TForm1::buttonHovered, &m, [&ctx](int id) { hoverButton(ctx.skin, id); });
+    QObject::connect(&m, &TForm1::buttonPressed, &m, [&ctx](int id) { pressButton(ctx.skin, id); });
+    QObject::connect(&m, &TForm1::buttonReleased, &m,
+                     [&ctx](int id) { releaseButton(ctx.skin, id); });
+    QObject::connect(&m, &TForm1::sliderDown, &m, [&ctx, &w](int id, int x, int y) {
+        sliderDown(ctx.skin, id, x, y);
+        sliderPressed(ctx, w, id);
+    });
+    QObject::connect(&m, &TForm1::sliderMoved, &m, [&ctx, &w](int id, int x, int y) {
+        sliderMove(ctx.skin, id, x, y);
+        if (id == 16 || id == 17) {
+            wakeFullScreenControls(ctx, w);
+        }
+        sliderDragged(ctx, w, id);
+    });
+    QObject::connect(&m, &TForm1::sliderUp, &m, [&ctx, &w](int id, int x, int y) {
+        sliderUp(ctx.skin, id, x, y);
+        sliderReleased(ctx, w, id);
+    });
+    QObject::connect(&m, &TForm1::resized, &m, [&ctx] { arrangeMainWindow(ctx); });
+    QObject::connect(m.Timerf, &QTimer::timeout, &m, [&ctx, &w] { fullScreenBarTick(ctx, w); });
+    QObject::connect(m.TimerOSD, &QTimer::timeout, &m, [&ctx, &w] { osdTick(ctx, w); });
+    QObject::connect(&m, &TForm1::videoAreaMouse, &m,
+                     [&ctx, &w](int surface, int kind) { videoAreaMouse(ctx, w, surface, kind); });
+    new ShellIntegration(ctx, w);
     on(m.Action1, [&ctx, &w] { toggleView(ctx, w, ViewVideo); });
     on(m.Action2, [&ctx, &w] { toggleView(ctx, w, ViewPlaylist); });
     on(m.Action3, [&ctx, &w] { toggleView(ctx, w, ViewGuide); });
-    QObject::connect(m.edtPlaylist, &QListWidget::itemDoubleClicked, &m,
-                     [&ctx, &w] { playIndex(ctx, w, w.form1->edtPlaylist->currentRow()); });
 }
 
 }  // namespace brisk

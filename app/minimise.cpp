@@ -1,13 +1,18 @@
 #include "app/minimise.h"
 
 #include "app/context.h"
+#include "app/shell_input.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 
 namespace brisk {
 
 void minimiseMainWindow(AppContext&, Windows& windows) {
-    windows.form1->showMinimized();
+    if (ShellIntegration* shell = shellIntegration(windows)) {
+        shell->minimise();
+    } else {
+        windows.form1->showMinimized();
+    }
 }
 
 }  // namespace brisk

@@ -5,8 +5,8 @@ namespace brisk {
 struct AppContext;
 struct Windows;
 
-// Dispatcher code 0. The minimise question and the notification area join here with the shell
-// integration; until then the main window is minimised.
+// Dispatcher code 0: the minimise question while it is to be asked, else minimise, to the
+// notification area when so chosen and the desktop has one.
 void minimiseMainWindow(AppContext& ctx, Windows& windows);
 
 }  // namespace brisk

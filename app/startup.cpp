@@ -69,8 +69,8 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     form.setFont(QFont("Arial"));
     // 5. early read of the settings
     loadEarlySettings(ctx);
-    // 6. shared images
-    loadSkinHeaderImages(ctx);
+    // 6. skin tables and shared images
+    createSkinTables(ctx, form);
     // 7. ratings, kept open for the whole run
     if (auto e = ctx.ratings.open(ctx.path("bin/save/ratings.dat"), kRatingRecordSize)) {
         ctx.report(*e);
@@ -78,15 +78,15 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     // 8. skin, library and view
     loadSliderImages(ctx);
     loadButtonImages(ctx);
-    setMainWindowRegion(form);
+    setMainWindowRegion(form, 16);
     paintAllSliders(ctx);
     loadMediaLibrary(ctx);
     paintAllButtons(ctx);
     readSkinColours(ctx);
     applyViewMode(ctx, form);
     loadPanelButtonBars(ctx);
-    // 9. layout
-    layoutMainWindow(ctx, form);
+    // 9. layout, shape and background for the first size
+    arrangeMainWindow(ctx);
 }
 
 void runFirstShow(AppContext& ctx, Windows& windows) {

@@ -1,11 +1,15 @@
 #include "app/tform1.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLinearGradient>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 #include "app/context.h"
+#include "skin/skin_metrics.h"
 
 namespace brisk {
 
@@ -19,12 +23,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
-ButtonLabel* TForm1::addButton(QWidget* parent, const char* name, int id, int w, int h,
-                               const char* glyph) {
+ButtonLabel* TForm1::addButton(QWidget* parent, const char* name, int id, const char* glyph) {
     auto* b = new ButtonLabel(id, parent);
     b->setObjectName(name);
-    b->resize(w, h);
+    const PixelSize size = kButtonSizes[static_cast<std::size_t>(id)];
+    b->resize(size.width, size.height);
     b->setAlignment(Qt::AlignCenter);
+    // The glyph shows only while the skin has given the button no picture.
     b->setText(QString::fromUtf8(glyph));
     QPalette pal = b->palette();
     pal.setColor(QPalette::WindowText, QColor(0xe6, 0xea, 0xf0));
@@ -37,64 +42,83 @@ ButtonLabel* TForm1::addButton(QWidget* parent, const char* name, int id, int w,
     return b;
 }
 
+SliderLabel* TForm1::addSlider(QWidget* parent, const char* name, int id, int w, int h) {
+    auto* s = new SliderLabel(id, parent);
+    s->setObjectName(name);
+    s->resize(w, h);
+    connect(s, &SliderLabel::down, this, &TForm1::sliderDown);
+    connect(s, &SliderLabel::moved, this, &TForm1::sliderMoved);
+    connect(s, &SliderLabel::up, this, &TForm1::sliderUp);
+    sliders.push_back(s);
+    return s;
+}
+
+namespace {
+
+// A bar's pieces: the stretched middle, the two ends, and the buttons kept at its right end.
+struct BarParts {
+    QLabel* middle;
+    QLabel* leftEnd;
+    QLabel* rightEnd;
+    QList<QWidget*> rightButtons;
+};
+
+QLabel* barPiece(QWidget* bar, const char* name) {
+    auto* l = new QLabel(bar);
+    l->setObjectName(name);
+    l->setMouseTracking(true);
+    return l;
+}
+
+}  // namespace
+
 // The four lower views with their button bars; the layout shows one of them at a time.
 void TForm1::createViewPanels() {
-    auto bar = [this](const char* name) {
+    auto bar = [this](const char* name, const char* middle, const char* left, const char* right) {
         auto* w = new QWidget(this);
         w->setObjectName(name);
-        w->setFixedHeight(17);
+        w->resize(kIdleWidth, kPanelBarHeight);
+        w->setMouseTracking(true);
+        QLabel* m = barPiece(w, middle);
+        m->setScaledContents(true);
+        barPiece(w, left);
+        barPiece(w, right);
+        w->installEventFilter(this);
         w->hide();
-        return w;
+        return std::pair{w, m};
     };
-    PLButtons = bar("PLButtons");
-    MLButtons = bar("MLButtons");
-    VButtons = bar("VButtons");
-    MGButtons = bar("MGButtons");
-    // Playlist bar: sorts (year, genre, album, title, duration, artist, rating), import, clear.
+    std::tie(PLButtons, PLBG) = bar("PLButtons", "PLBG", "Image60", "Image61");
+    std::tie(MLButtons, MLBG) = bar("MLButtons", "MLBG", "Image63", "Image62");
+    std::tie(VButtons, VBG) = bar("VButtons", "VBG", "Image64", "Image65");
+    std::tie(MGButtons, MGBG) = bar("MGButtons", "MGBG", "Image66", "Image67");
+    // Playlist bar: sorts (year, genre, album, title, duration, artist, rating); import and
+    // clear at the right end.
     const struct {
+        QWidget* bar;
         const char* name;
         int id;
         const char* glyph;
-    } playlistBar[] = {{"Image32", 30, "Y"},      {"Image33", 31, "G"}, {"Image34", 32, "A"},
-                       {"Image35", 33, "T"},      {"Image36", 34, "D"}, {"Image37", 35, "R"},
-                       {"Image20", 56, "\u2605"}, {"Image45", 43, "+"}, {"Image56", 67, "\u2715"}};
-    int x = 0;
-    for (const auto& b : playlistBar) {
-        addButton(PLButtons, b.name, b.id, 17, 17, b.glyph)->move(x, 0);
-        x += 19;
-    }
-    // Library bar: sorts (genre, album, artist, year, title, duration, rating).
-    const struct {
-        const char* name;
-        int id;
-    } libraryBar[] = {{"Image25", 21}, {"Image26", 22}, {"Image27", 23}, {"Image28", 24},
-                      {"Image29", 25}, {"Image30", 26}, {"Image46", 55}};
-    x = 0;
-    for (const auto& b : libraryBar) {
-        addButton(MLButtons, b.name, b.id, 17, 17)->move(x, 0);
-        x += 19;
-    }
-    // Video bar: aspect buttons, the on-screen display switch, and one without a job.
-    const struct {
-        const char* name;
-        int id;
-    } videoBar[] = {{"Image39", 37}, {"Image40", 38}, {"Image41", 39},
-                    {"Image42", 40}, {"Image43", 41}, {"Image44", 42}};
-    x = 0;
-    for (const auto& b : videoBar) {
-        addButton(VButtons, b.name, b.id, 17, 17)->move(x, 0);
-        x += 19;
+        bool right;
+    } barButtons[] = {
+        {PLButtons, "Image32", 30, "Year", false},   {PLButtons, "Image33", 31, "Genre", false},
+        {PLButtons, "Image34", 32, "Album", false},  {PLButtons, "Image35", 33, "Title", false},
+        {PLButtons, "Image36", 34, "Time", false},   {PLButtons, "Image37", 35, "Artist", false},
+        {PLButtons, "Image20", 56, "\u2605", false}, {PLButtons, "Image45", 43, "+", true},
+        {PLButtons, "Image56", 67, "\u2715", true},  {MLButtons, "Image25", 21, "Genre", false},
+        {MLButtons, "Image26", 22, "Album", false},  {MLButtons, "Image27", 23, "Artist", false},
+        {MLButtons, "Image28", 24, "Year", false},   {MLButtons, "Image29", 25, "Title", false},
+        {MLButtons, "Image30", 26, "Time", false},   {MLButtons, "Image46", 55, "\u2605", false},
+        {VButtons, "Image39", 37, "Auto", false},    {VButtons, "Image40", 38, "4:3", false},
+        {VButtons, "Image41", 39, "16:9", false},    {VButtons, "Image42", 40, "2.35", false},
+        {VButtons, "Image43", 41, "OSD", false},     {VButtons, "Image44", 42, "", false},
+        {MGButtons, "Image68", 70, "\u25c0", false}, {MGButtons, "Image69", 71, "\u25b6", false},
+        {MGButtons, "Image70", 72, "\u21bb", false}, {MGButtons, "Image71", 73, "\u25a0", false},
+    };
+    for (const auto& b : barButtons) {
+        ButtonLabel* button = addButton(b.bar, b.name, b.id, b.glyph);
+        button->setProperty("rightEnd", b.right);
     }
     findChild<ButtonLabel*>("Image44")->hide();
-    const struct {
-        const char* name;
-        int id;
-    } guideBar[] = {{"Image68", 70}, {"Image69", 71}, {"Image70", 72}, {"Image71", 73}};
-    x = 0;
-    for (const auto& b : guideBar) {
-        addButton(MGButtons, b.name, b.id, 17, 17)->move(x, 0);
-        x += 19;
-    }
 
     edtMLibrary = new QWidget(this);
     edtMLibrary->setObjectName("edtMLibrary");
@@ -109,6 +133,62 @@ void TForm1::createViewPanels() {
     MGHouse->hide();
     WebBrowser = new QWidget(MGHouse);
     WebBrowser->setObjectName("WebBrowser");
+}
+
+// Buttons from the left end piece onwards, the ones marked for it against the right end piece.
+void TForm1::layoutBar(QWidget* bar) {
+    QList<QLabel*> pieces;
+    for (QLabel* l : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<ButtonLabel*>(l)) {
+            pieces.push_back(l);
+        }
+    }
+    QLabel* middle = pieces.value(0);
+    QLabel* left = pieces.value(1);
+    QLabel* right = pieces.value(2);
+    if (!middle || !left || !right) {
+        return;
+    }
+    const int w = bar->width(), h = bar->height();
+    middle->setGeometry(0, 0, w, h);
+    left->move(0, 0);
+    right->move(w - right->width(), 0);
+    int x = left->width() + 2;
+    int xr = w - right->width() - 2;
+    QList<ButtonLabel*> own = bar->findChildren<ButtonLabel*>(Qt::FindDirectChildrenOnly);
+    for (ButtonLabel* b : own) {
+        if (!b->property("rightEnd").toBool()) {
+            b->move(x, (h - b->height()) / 2);
+            x += b->width() + 1;
+        }
+    }
+    for (auto it = own.rbegin(); it != own.rend(); ++it) {
+        if ((*it)->property("rightEnd").toBool()) {
+            xr -= (*it)->width();
+            (*it)->move(xr, (h - (*it)->height()) / 2);
+            xr -= 1;
+        }
+    }
+    middle->lower();
+}
+
+// Buttons and sliders of the full-screen control bar, hidden until the bar shows.
+void TForm1::createFullScreenBar() {
+    const struct {
+        const char* name;
+        int id;
+        const char* glyph;
+    } bar[] = {{"Image47", 57, "\u2922"}, {"Image48", 58, "\u25c0\u25c0"},
+               {"Image49", 59, "\u25b6"}, {"Image50", 60, "\u275a\u275a"},
+               {"Image51", 61, "\u25a0"}, {"Image52", 62, "\u25b6\u25b6"},
+               {"Image53", 63, "\u266a"}};
+    for (const auto& b : bar) {
+        addButton(VHouse, b.name, b.id, b.glyph)->hide();
+    }
+    Image55 = addSlider(VHouse, "Image55", 16, kFullSeekBarSize.width, kFullSeekBarSize.height);
+    Image54 = addSlider(VHouse, "Image54", 17, kVolumeBarSize.width, kVolumeBarSize.height);
+    Image55->hide();
+    Image54->hide();
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* name, const char* caption, bool checkable,
@@ -153,36 +233,37 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     lblCurrentFile->move((width() - 133) / 2 - lblCurrentFile->width() / 2 + 33, 8);
 
     // Title bar and transport. Glyphs stand in for the skin's pictures until a skin draws them.
-    Image19 = addButton(this, "Image19", 0, 25, 25, "\u2013");
-    Image18 = addButton(this, "Image18", 1, 25, 25, "\u25a1");
-    Image = addButton(this, "Image", 2, 25, 25, "\u2715");
-    Image59 = addButton(this, "Image59", 16, 25, 25, "\u2261");
-    Image1 = addButton(this, "Image1", 9, 50, 50, "\u25b6");
-    Image31 = addButton(this, "Image31", 10, 50, 50, "\u275a\u275a");
+    Image19 = addButton(this, "Image19", 0, "\u2013");
+    Image18 = addButton(this, "Image18", 1, "\u25a1");
+    Image = addButton(this, "Image", 2, "\u2715");
+    Image59 = addButton(this, "Image59", 16, "\u2261");
+    Image1 = addButton(this, "Image1", 9, "\u25b6");
+    Image31 = addButton(this, "Image31", 10, "\u275a\u275a");
     Image31->hide();
-    Image2 = addButton(this, "Image2", 11, 33, 40, "\u25a0");
-    Image6 = addButton(this, "Image6", 8, 33, 40, "\u25c0\u25c0");
-    Image3 = addButton(this, "Image3", 12, 33, 40, "\u25b6\u25b6");
-    Image4 = addButton(this, "Image4", 13, 33, 40, "\u23cf");
-    Image5 = addButton(this, "Image5", 14, 33, 40, "i");
-    Image7 = addButton(this, "Image7", 7, 33, 40, "\u25a3");
-    Image8 = addButton(this, "Image8", 6, 33, 40, "\u25d0");
-    Image9 = addButton(this, "Image9", 5, 33, 40, "\u2261");
-    Image12 = addButton(this, "Image12", 4, 33, 40, "\u2922");
-    Image11 = addButton(this, "Image11", 68, 33, 40, "\u2699");
-    Image14 = addButton(this, "Image14", 3, 38, 33, "\u2302");
-    Image17 = addButton(this, "Image17", 15, 17, 15, "\u266a");
-    Image21 = addButton(this, "Image21", 19, 60, 17, "Playlist");
-    Image22 = addButton(this, "Image22", 20, 60, 17, "Library");
-    Image38 = addButton(this, "Image38", 36, 60, 17, "Video");
-    Image57 = addButton(this, "Image57", 69, 60, 17, "Guide");
-    Image23 = addButton(this, "Image23", 27, 17, 17, "+");
-    Image24 = addButton(this, "Image24", 28, 17, 17, "\u00d7");
-    Image15 = makeLabel(this, "Image15", "");
-    Image16 = makeLabel(this, "Image16", "");
-    for (QLabel* bar : {Image15, Image16}) {
-        bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    }
+    Image2 = addButton(this, "Image2", 11, "\u25a0");
+    Image6 = addButton(this, "Image6", 8, "\u25c0\u25c0");
+    Image3 = addButton(this, "Image3", 12, "\u25b6\u25b6");
+    Image4 = addButton(this, "Image4", 13, "\u23cf");
+    Image5 = addButton(this, "Image5", 14, "i");
+    Image7 = addButton(this, "Image7", 7, "\u25a3");
+    Image8 = addButton(this, "Image8", 6, "\u25d0");
+    Image9 = addButton(this, "Image9", 5, "\u2261");
+    Image12 = addButton(this, "Image12", 4, "\u2922");
+    Image11 = addButton(this, "Image11", 68, "\u2699");
+    Image14 = addButton(this, "Image14", 3, "\u2302");
+    Image17 = addButton(this, "Image17", 15, "\u266a");
+    Image21 = addButton(this, "Image21", 19, "Playlist");
+    Image22 = addButton(this, "Image22", 20, "Library");
+    Image38 = addButton(this, "Image38", 36, "Video");
+    Image57 = addButton(this, "Image57", 69, "Guide");
+    Image23 = addButton(this, "Image23", 27, "+");
+    Image24 = addButton(this, "Image24", 28, "\u00d7");
+    Image10 = makeLabel(this, "Image10", "");
+    Image13 = makeLabel(this, "Image13", "");
+    Image10->resize(kSpacerSize.width, kSpacerSize.height);
+    Image13->resize(kSpacerSize.width, kSpacerSize.height);
+    Image15 = addSlider(this, "Image15", 0, kSeekBarSize.width, kSeekBarSize.height);
+    Image16 = addSlider(this, "Image16", 1, kVolumeBarSize.width, kVolumeBarSize.height);
     createViewPanels();
 
     // The video area and the engine's drawing surface exist before any engine starts: the
@@ -208,6 +289,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     VideoPanel->setPalette(key);
     VideoPanel->hide();
     VideoPanel->winId();
+    for (QWidget* w : {static_cast<QWidget*>(VImage), static_cast<QWidget*>(DImage), VideoPanel}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    createFullScreenBar();
 
     Buffer = new QWidget(this);
     Buffer->setObjectName("Buffer");
@@ -225,7 +311,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ScanBound->setObjectName("ScanBound");
     ScanBound->setSingleShot(true);
 
-    edtPlaylist = new QListWidget(this);
+    edtPlaylist = new PlaylistBox(this);
     edtPlaylist->setObjectName("edtPlaylist");
     edtPlaylist->setFrameShape(QFrame::NoFrame);
     edtPlaylist->hide();
@@ -318,35 +404,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // Controls stay anchored to the bottom edge until the skin lays the window out.
     Image58->setGeometry(rect());
-    lblProgress->setGeometry(16, height() - 52, 200, 18);
-    lblStatus->setGeometry(220, height() - 52, 240, 18);
-    // Title bar on the right, transport along the bottom, view tabs above it.
-    Image->move(width() - 30, 4);
-    Image18->move(width() - 56, 4);
-    Image19->move(width() - 82, 4);
-    Image59->move(5, 4);
-    int bottom = height() - 48;
-    Image1->move(10, bottom - 5);
-    Image31->move(10, bottom - 5);
-    int x = 64;
-    for (ButtonLabel* b :
-         {Image2, Image6, Image3, Image4, Image5, Image7, Image8, Image9, Image12, Image11}) {
-        b->move(x, bottom);
-        x += 35;
-    }
-    Image14->move(width() - 44, bottom + 4);
-    Image15->setGeometry(10, bottom - 22, width() - 130, 14);
-    Image17->move(width() - 114, bottom - 22);
-    Image16->setGeometry(width() - 92, bottom - 20, 81, 10);
-    int tab = 10;
-    for (ButtonLabel* b : {Image21, Image22, Image38, Image57}) {
-        b->move(tab, bottom - 42);
-        tab += 62;
-    }
-    Image23->move(width() - 46, bottom - 42);
-    Image24->move(width() - 27, bottom - 42);
+    emit resized();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -373,7 +432,43 @@ void TForm1::mousePressEvent(QMouseEvent* e) {
     }
 }
 
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) {
+        e->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+    QList<QUrl> urls = e->mimeData()->urls();
+    e->acceptProposedAction();
+    emit filesDropped(urls);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    const int surface = watched == VImage       ? 0
+                        : watched == DImage     ? 1
+                        : watched == VideoPanel ? 2
+                                                : -1;
+    if (surface >= 0) {
+        switch (e->type()) {
+            case QEvent::MouseMove:
+                emit videoAreaMouse(surface, 0);
+                break;
+            case QEvent::MouseButtonPress:
+                emit videoAreaMouse(surface, 1);
+                break;
+            case QEvent::MouseButtonDblClick:
+                emit videoAreaMouse(surface, 2);
+                return true;
+            default:
+                break;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::Resize && (watched == PLButtons || watched == MLButtons ||
+                                        watched == VButtons || watched == MGButtons)) {
+        layoutBar(static_cast<QWidget*>(watched));
+    }
     if ((watched == Image58 || watched == lblCurrentFile) &&
         e->type() == QEvent::MouseButtonPress) {
         mousePressEvent(static_cast<QMouseEvent*>(e));

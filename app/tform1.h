@@ -7,9 +7,12 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "app/button_label.h"
+#include "app/slider_label.h"
+#include "playlist/playlist_box.h"
 
 namespace brisk {
 
@@ -51,12 +54,22 @@ public:
     ButtonLabel* Image24;         // 28 clear bookmarks
     ButtonLabel* Image11;         // 68 preferences
     QList<ButtonLabel*> buttons;  // every skinned button, the bars' buttons included
-    QLabel* Image15;              // position slider
-    QLabel* Image16;              // volume slider
+    QLabel* Image10;              // end pieces of the transport row
+    QLabel* Image13;
+    SliderLabel* Image15;  // position slider
+    SliderLabel* Image16;  // volume slider
+    SliderLabel* Image54;  // full-screen bar: volume
+    SliderLabel* Image55;  // full-screen bar: position
+    QList<SliderLabel*> sliders;
     QWidget* PLButtons;
     QWidget* MLButtons;
     QWidget* VButtons;
     QWidget* MGButtons;
+    // The bars' stretched middles and their end pieces.
+    QLabel* PLBG;
+    QLabel* MLBG;
+    QLabel* VBG;
+    QLabel* MGBG;
     QWidget* edtMLibrary;
     QLabel* MLImage;
     QLabel* MLLoading;
@@ -77,7 +90,7 @@ public:
     QWidget* Buffer;      // hidden native window for the scanning engine
     QTimer* Timere;       // the scanning engine's position polling
     QTimer* ScanBound;    // ends a scan that takes too long
-    QListWidget* edtPlaylist;
+    PlaylistBox* edtPlaylist;
 
     QMenu* PopupMenu;
     QAction* ImportFiles1;
@@ -106,6 +119,9 @@ public:
     QAction* BriskPlayerOnline1;
     QAction* About1;
 
+    // Places a bar's pieces and buttons for its width.
+    void layoutBar(QWidget* bar);
+
     // The check items mirrored into the preferences window, in menu order.
     QList<QAction*> mirroredItems() const;
 
@@ -114,6 +130,14 @@ signals:
     void buttonPressed(int id);
     void buttonReleased(int id);
     void buttonClicked(int id);
+    void sliderDown(int id, int x, int y);
+    void sliderMoved(int id, int x, int y);
+    void sliderUp(int id, int x, int y);
+    void resized();
+    // Mouse over the video area: surface 0 the backdrop, 1 the still picture, 2 the engine's
+    // panel; kind 0 move, 1 press, 2 double click.
+    void videoAreaMouse(int surface, int kind);
+    void filesDropped(const QList<QUrl>& urls);
     void shown();
     void hidden();
     void menuCheckClicked();
@@ -127,12 +151,15 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    ButtonLabel* addButton(QWidget* parent, const char* name, int id, int w, int h,
-                           const char* glyph = "");
+    ButtonLabel* addButton(QWidget* parent, const char* name, int id, const char* glyph = "");
+    SliderLabel* addSlider(QWidget* parent, const char* name, int id, int w, int h);
     void createViewPanels();
+    void createFullScreenBar();
     QAction* addItem(QMenu* menu, const char* name, const char* caption, bool checkable,
                      bool checked);
 };

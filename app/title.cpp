@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "app/shell_input.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "platform/text.h"
@@ -20,6 +21,9 @@ void setTitle(Windows& windows, const std::string& text) {
     form.lblCurrentFile->setText(title.left(50));
     form.lblCurrentFile->adjustSize();
     form.lblCurrentFile->move(titleLabelLeft(form.width(), form.lblCurrentFile->width()), 8);
+    if (ShellIntegration* shell = shellIntegration(windows)) {
+        shell->setTrayTip(title);
+    }
 }
 
 }  // namespace brisk

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "skin/resample.h"
+#include "skin/skin_compose.h"
 
 namespace {
 
@@ -74,6 +75,37 @@ int main() {
         double mpix = static_cast<double>(c.dw) * c.dh / 1e6;
         std::printf("resample %s: %.2f ms (%.0f Mpixel/s), float bilinear %.2f ms, ratio %.2f\n",
                     c.name, ours, mpix / (ours / 1000), floor, ours / floor);
+    }
+
+    // The main window's background from the default skin: the first build (pieces decoded) and
+    // later ones (pieces kept), against the same steps with the float bilinear.
+    for (auto [w, h] : {std::pair{480, 400}, std::pair{1920, 1080}}) {
+        brisk::SkinState skin;
+        skin.folder = BRISK_BUILD_DIR "/bin/skin/default/";
+        auto first = Clock::now();
+        if (auto error = brisk::composeMainBackground(skin, w, h)) {
+            std::printf("compose: %s\n", error->c_str());
+            return 1;
+        }
+        double cold = std::chrono::duration<double, std::milli>(Clock::now() - first).count();
+        double warm = medianMs([&] { brisk::composeMainBackground(skin, w, h); }, 9);
+        double floor = medianMs(
+            [&] {
+                brisk::Bitmap canvas(w, h), k;
+                auto place = [&](const char* name, int kw, int kh, int x, int y) {
+                    k.resize(kw, kh);
+                    floatBilinear(skin.pieces.at(name), k);
+                    brisk::drawBitmap(k, canvas, x, y);
+                };
+                place("bg1.png", w, 50, 0, 0);
+                place("bg2.png", w, 60, 0, h - 60);
+                place("bg3.png", w, h - 110, 0, 50);
+            },
+            9);
+        std::printf(
+            "compose main background %dx%d: first %.2f ms, again %.2f ms, float bands "
+            "only %.2f ms, ratio %.2f\n",
+            w, h, cold, warm, floor, warm / floor);
     }
     return 0;
 }

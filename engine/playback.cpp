@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "playlist/current_source.h"
 #include "prefs/tform2.h"
+#include "skin/button_engine.h"
 #include "skin/skin_startup.h"
 #include "video/full_screen.h"
 #include "video/osd.h"
@@ -40,14 +41,6 @@ void waitAndLetMessagesRun(int ms) {
 void send(AppContext& ctx, const std::string& command) {
     if (ctx.playbackEngine) {
         ctx.playbackEngine->send(command);
-    }
-}
-
-void setTopmost(TForm1& form, bool on) {
-    bool visible = form.isVisible();
-    form.setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) {
-        form.show();
     }
 }
 
@@ -221,12 +214,14 @@ void pauseToggle(AppContext& ctx, Windows& windows) {
     TForm1& form = *windows.form1;
     if (st.paused) {
         st.paused = false;
+        resetIgnoredMoves(ctx);
         form.Timer->start(1000);
         send(ctx, "pause");
         showPauseButton(form, true);
         showOsdMessage(ctx, windows, "[Playing]");
     } else {
         st.paused = true;
+        resetIgnoredMoves(ctx);
         form.Timer->stop();
         send(ctx, "pause");
         showPauseButton(form, false);
@@ -403,6 +398,7 @@ void layoutPlaying(AppContext& ctx, Windows& windows) {
     } else if (st.hasVideo) {
         if (ctx.viewMode != ViewVideo) {
             ctx.viewMode = ViewVideo;
+            selectInGroup(ctx.skin, ctx.skin.viewButtons, 36);
         }
         applyViewMode(ctx, form);
     }

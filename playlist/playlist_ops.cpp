@@ -12,8 +12,11 @@
 #include "engine/scanner.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "playlist/playlist_box.h"
 #include "playlist/playlist_model.h"
+#include "playlist/playlist_zones.h"
 #include "playlist/tform5.h"
+#include "skin/button_engine.h"
 #include "video/view_mode.h"
 
 namespace brisk {
@@ -22,8 +25,20 @@ namespace {
 
 constexpr int kImportDebounceMs = 2000;
 
+// Entries 84 and 85 of the language file. Slots 7 and 8 also receive them, but the media
+// information captions overwrite those.
+constexpr std::size_t kEditorTitleSlot = 24;
+constexpr std::size_t kEditorItemsSlot = 25;
+
 QString rowText(const StreamInfob& entry) {
     return displayText(fileNameOf(entry.path));
+}
+
+// A row of the playlist view: the file name, with the length and rating for drawing.
+void fillRow(QListWidgetItem& item, const StreamInfob& entry) {
+    item.setText(rowText(entry));
+    item.setData(PlaylistBox::LengthRole, displayText(entry.lengthText));
+    item.setData(PlaylistBox::RatingRole, static_cast<int>(entry.rating));
 }
 
 }  // namespace
@@ -74,7 +89,9 @@ void refreshPlaylistRows(AppContext& ctx, Windows& windows) {
     list->setUpdatesEnabled(false);
     list->clear();
     for (const BTPlaylist& entry : ctx.playlist.entries) {
-        list->addItem(rowText(entry));
+        auto* item = new QListWidgetItem;
+        fillRow(*item, entry);
+        list->addItem(item);
     }
     list->setUpdatesEnabled(true);
 }
@@ -85,12 +102,7 @@ void refreshPlaylistRow(AppContext& ctx, Windows& windows, int index) {
         index >= static_cast<int>(ctx.playlist.entries.size())) {
         return;
     }
-    const BTPlaylist& entry = ctx.playlist.entries[static_cast<std::size_t>(index)];
-    QString text = rowText(entry);
-    if (!entry.lengthText.empty()) {
-        text += "  [" + displayText(entry.lengthText) + "]";
-    }
-    list->item(index)->setText(text);
+    fillRow(*list->item(index), ctx.playlist.entries[static_cast<std::size_t>(index)]);
 }
 
 void refreshWithEditor(AppContext& ctx, Windows& windows) {
@@ -98,10 +110,14 @@ void refreshWithEditor(AppContext& ctx, Windows& windows) {
     editor.files->setUpdatesEnabled(false);
     editor.files->clear();
     for (const BTPlaylist& entry : ctx.playlist.entries) {
-        editor.files->addItem(rowText(entry));
+        auto* item = new QListWidgetItem(rowText(entry));
+        item->setData(TForm5::PathRole, QByteArray::fromStdString(entry.path));
+        editor.files->addItem(item);
     }
     editor.files->setUpdatesEnabled(true);
-    editor.setWindowTitle(QString("Playlist - [%1] Items").arg(ctx.playlist.entries.size()));
+    editor.setWindowTitle(displayText(playlistEditorCaption(
+        ctx.messages[kEditorTitleSlot], static_cast<int>(ctx.playlist.entries.size()),
+        ctx.messages[kEditorItemsSlot])));
     refreshPlaylistRows(ctx, windows);
 }
 
@@ -149,7 +165,13 @@ void importChosenFiles(AppContext& ctx, Windows& windows, const std::vector<std:
 }
 
 void toggleView(AppContext& ctx, Windows& windows, int viewMode) {
+    static constexpr int kViewButtons[] = {19, 20, 36, 69};
     ctx.viewMode = ctx.viewMode == viewMode ? ViewNone : viewMode;
+    if (ctx.viewMode == ViewNone) {
+        clearGroup(ctx.skin, ctx.skin.viewButtons);
+    } else {
+        selectInGroup(ctx.skin, ctx.skin.viewButtons, kViewButtons[ctx.viewMode]);
+    }
     applyViewMode(ctx, *windows.form1);
 }
 

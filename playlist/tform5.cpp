@@ -1,6 +1,7 @@
 #include "playlist/tform5.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QColor>
 #include <QListWidget>
 #include <QMenu>
@@ -56,6 +57,11 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent) {
     SelectAll1 = addItem(PopupMenu3, "SelectAll1", "Select All");
     SelectNone1 = addItem(PopupMenu3, "SelectNone1", "Select None");
     ToggleSelections1 = addItem(PopupMenu3, "ToggleSelections1", "Toggle Selections");
+}
+
+void TForm5::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    emit closed();
 }
 
 }  // namespace brisk

@@ -15,6 +15,9 @@ class TForm5 : public QWidget {
     Q_OBJECT
 
 public:
+    // Each row of `files` holds its entry's path (bytes) in this role.
+    static constexpr int PathRole = Qt::UserRole + 1;
+
     explicit TForm5(QWidget* parent = nullptr);
 
     QListWidget* files = nullptr;
@@ -31,6 +34,12 @@ public:
     QAction* SelectAll1 = nullptr;
     QAction* SelectNone1 = nullptr;
     QAction* ToggleSelections1 = nullptr;
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 }  // namespace brisk

@@ -143,8 +143,8 @@ constexpr std::array kTargets{
     caption(81, kEditor, "Button1"),
     caption(82, kEditor, "Button2"),
     caption(83, kEditor, "Button3"),
-    message(84, 7),
-    message(85, 8),
+    message(84, 24),
+    message(85, 25),
     // Start-up wizard.
     caption(86, kWizard, "Label10"),
     caption(87, kWizard, "Label8"),

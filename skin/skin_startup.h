@@ -3,19 +3,26 @@
 namespace brisk {
 
 struct AppContext;
+struct Windows;
 class TForm1;
 
-// Skin steps of the start-up sequence. The skin engine fills these in; until then the windows
-// keep their plain face.
-void loadSkinHeaderImages(AppContext& ctx);
+// The skin's steps of the start-up sequence, in the order they run.
+void createSkinTables(AppContext& ctx, TForm1& form);
 void loadSliderImages(AppContext& ctx);
 void loadButtonImages(AppContext& ctx);
-void setMainWindowRegion(TForm1& form);
+void setMainWindowRegion(TForm1& form, int diameter);
 void paintAllSliders(AppContext& ctx);
 void paintAllButtons(AppContext& ctx);
 void readSkinColours(AppContext& ctx);
 void loadPanelButtonBars(AppContext& ctx);
-void layoutMainWindow(AppContext& ctx, TForm1& form);
+// Layout, window shape and background for the main window's current size.
+void arrangeMainWindow(AppContext& ctx);
+void layoutMainWindow(AppContext& ctx);
+void composeMainBackground(AppContext& ctx);
+// The secondary windows' skinned controls, once those windows exist.
+void registerSecondarySkinControls(AppContext& ctx, Windows& windows);
+// After the current skin changed.
+void reloadSkin(AppContext& ctx);
 void freeSkinImages(AppContext& ctx);
 
 }  // namespace brisk

@@ -5,10 +5,20 @@ namespace brisk {
 struct AppContext;
 struct Windows;
 
-// Full screen with its control bar (filled in with full screen).
 bool isFullScreen(const AppContext& ctx);
-void leaveFullScreen(AppContext& ctx, Windows& windows);
-void refreshFullScreenLayout(AppContext& ctx, Windows& windows);
+// Full screen on or off: the window one pixel larger than the screen on every side, topmost,
+// square, the pointer hidden; back to the view mode's size, never topmost.
 void toggleFullScreen(AppContext& ctx, Windows& windows);
+void leaveFullScreen(AppContext& ctx, Windows& windows);
+// Places the control bar, shows or hides it with its timer, and fits the video.
+void refreshFullScreenLayout(AppContext& ctx, Windows& windows);
+// Mouse activity over the black area or the still picture, or on the bar's sliders.
+void wakeFullScreenControls(AppContext& ctx, Windows& windows);
+// Mouse movement over the engine's surface: the first two after a rest are ignored.
+void videoSurfaceMoved(AppContext& ctx, Windows& windows);
+// Timerf: the bar hides on the sixth tick.
+void fullScreenBarTick(AppContext& ctx, Windows& windows);
+// Pausing or resuming starts the count of ignored moves afresh.
+void resetIgnoredMoves(AppContext& ctx);
 
 }  // namespace brisk

@@ -7,7 +7,11 @@ namespace brisk {
 struct AppContext;
 struct Windows;
 
-// Puts a short bracketed status text over the video.
+// Puts a short status text over the video, with a one-pixel shadow, for about six seconds;
+// only while a video plays and the display is switched on.
 void showOsdMessage(AppContext& ctx, Windows& windows, const std::string& text);
+void hideOsd(Windows& windows);
+// TimerOSD: the text goes on the sixth tick after the last message.
+void osdTick(AppContext& ctx, Windows& windows);
 
 }  // namespace brisk

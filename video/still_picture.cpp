@@ -1,8 +1,18 @@
 #include "video/still_picture.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
 #include "app/context.h"
+#include "app/tform1.h"
 #include "app/windows.h"
 #include "platform/ini.h"
+#include "skin/image_files.h"
+#include "skin/skin_compose.h"
+#include "video/full_screen.h"
+#include "video/video_display.h"
+#include "video/view_mode.h"
 
 namespace brisk {
 
@@ -16,9 +26,46 @@ bool isStillPictureFile(const std::string& path) {
     return ext == ".bmp" || ext == ".jpg" || ext == ".gif" || ext == ".png";
 }
 
-// Drawn by the video view; until then only the state follows.
-void showStillPicture(AppContext& ctx, Windows&, const std::string&) {
-    ctx.playback.stillPicture = true;
+void showStillPicture(AppContext& ctx, Windows& windows, const std::string& path) {
+    TForm1& form = *windows.form1;
+    ImageLoad load = loadImageFile(path);
+    if (load.error.empty()) {
+        ctx.stillPicture = std::move(load.bitmap);
+    } else {
+        // The skin's picture for a file that cannot be shown.
+        std::string error;
+        const Bitmap* broken =
+            ctx.skin.folder.empty() ? nullptr : skinPiece(ctx.skin, "ierr.png", error);
+        ctx.stillPicture = broken ? *broken : Bitmap(320, 240);
+    }
+    int w = 480, h = 400;
+    if (form.ResizeFormforVideo1->isChecked()) {
+        QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+        QSize area = screen ? screen->size() : QSize(1024, 768);
+        w = std::max(std::min(ctx.stillPicture.width(), area.width()), 480);
+        h = std::max(std::min(ctx.stillPicture.height(), area.height()), 160);
+    }
+    PlaybackState& st = ctx.playback;
+    st.playWidth = w;
+    st.playHeight = h;
+    // The picture keeps its own shape: fitted like a video of its size, never stretched to the
+    // window's.
+    ctx.playMedia.videoWidth = std::max(1, ctx.stillPicture.width());
+    ctx.playMedia.videoHeight = std::max(1, ctx.stillPicture.height());
+    st.playing = true;
+    st.hasVideo = true;
+    st.stillPicture = true;
+    if (!isFullScreen(ctx)) {
+        if (ctx.viewMode != ViewVideo) {
+            toggleVideoView(ctx, form);
+        } else {
+            applyViewMode(ctx, form);
+        }
+    }
+    repaintBackdrop(ctx, form);
+    if (!ctx.stillPicture.empty()) {
+        form.DImage->setPixmap(QPixmap::fromImage(ctx.stillPicture.view()));
+    }
 }
 
 }  // namespace brisk

@@ -5,28 +5,25 @@
 
 #include "app/context.h"
 #include "app/tform1.h"
-#include "video/video_layout.h"
+#include "skin/skin_startup.h"
 
 namespace brisk {
 
-namespace {
-
-// The video area inside the main window: below the title and button bar, above the
-// transport controls.
-constexpr int kVideoLeft = 5;
-constexpr int kVideoTop = 25;
-constexpr int kVideoMarginWidth = 10;
-constexpr int kVideoMarginHeight = 130;
-
-}  // namespace
-
 void applyViewMode(AppContext& ctx, TForm1& form) {
+    if (ctx.viewMode < ViewNone || ctx.viewMode > ViewGuide) {
+        return;
+    }
     const PlaybackState& st = ctx.playback;
     bool target = st.playing && st.hasVideo;
     int width = target ? st.playWidth : ctx.idleWidth;
     int height = ctx.viewMode == ViewNone ? ctx.idleHeight : (target ? st.playHeight : 400);
-    if (ctx.viewMode < ViewNone || ctx.viewMode > ViewGuide) {
-        return;
+    const std::pair<QWidget*, QWidget*> views[] = {{form.PLButtons, form.edtPlaylist},
+                                                   {form.MLButtons, form.edtMLibrary},
+                                                   {form.VButtons, form.VHouse},
+                                                   {form.MGButtons, form.MGHouse}};
+    for (int mode = 0; mode < 4; ++mode) {
+        views[mode].first->setVisible(ctx.viewMode == mode);
+        views[mode].second->setVisible(ctx.viewMode == mode);
     }
     form.resize(width, height);
     QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
@@ -34,39 +31,18 @@ void applyViewMode(AppContext& ctx, TForm1& form) {
         QRect s = screen->geometry();
         form.move(s.x() + s.width() / 2 - width / 2, s.y() + s.height() / 2 - height / 2);
     }
-    QRect lower(kVideoLeft, kVideoTop, width - kVideoMarginWidth, height - kVideoMarginHeight);
-    // The bar of the shown view sits beside the view tabs; the panel fills the lower area.
-    const std::pair<QWidget*, int> bars[] = {{form.PLButtons, ViewPlaylist},
-                                             {form.MLButtons, ViewLibrary},
-                                             {form.VButtons, ViewVideo},
-                                             {form.MGButtons, ViewGuide}};
-    for (const auto& [bar, mode] : bars) {
-        bar->setVisible(ctx.viewMode == mode);
-        bar->setGeometry(260, height - 90, width - 310, 17);
-    }
-    form.edtMLibrary->setVisible(ctx.viewMode == ViewLibrary);
-    form.edtMLibrary->setGeometry(lower);
-    form.MGHouse->setVisible(ctx.viewMode == ViewGuide);
-    form.MGHouse->setGeometry(lower);
-    bool playlist = ctx.viewMode == ViewPlaylist;
-    form.edtPlaylist->setVisible(playlist);
-    if (playlist) {
-        form.edtPlaylist->setGeometry(lower);
-    }
-    bool video = ctx.viewMode == ViewVideo;
-    form.VHouse->setVisible(video);
-    if (!video) {
+    // The layout places the shown area and, for the video view, repaints the backdrop.
+    layoutMainWindow(ctx);
+}
+
+void setTopmost(TForm1& form, bool on) {
+    if (form.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
         return;
     }
-    form.VHouse->setGeometry(lower);
-    form.VImage->setGeometry(form.VHouse->rect());
-    if (target && !st.stillPicture) {
-        Rect r = fitVideo(form.VHouse->width(), form.VHouse->height(), ctx.playMedia.videoWidth,
-                          ctx.playMedia.videoHeight);
-        form.VideoPanel->setGeometry(r.x, r.y, r.width, r.height);
-        form.VideoPanel->show();
-    } else {
-        form.VideoPanel->hide();
+    bool visible = form.isVisible();
+    form.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        form.show();
     }
 }
 

@@ -47,7 +47,8 @@ TEST_F(EngineTest, ScannerWorksFromTheEndAndFillsTheEntries) {
     EXPECT_FALSE(audio.audioCodec.empty());
     EXPECT_EQ(audio.audioRate, 44100);
     // The rows show what was learned.
-    EXPECT_TRUE(windows.form1->edtPlaylist->item(2)->text().contains("0:00:10"));
+    EXPECT_EQ(windows.form1->edtPlaylist->item(2)->data(PlaylistBox::LengthRole).toString(),
+              "0:00:10.040");
 }
 
 TEST_F(EngineTest, EntryRemovedWhileQueuedIsDroppedAndLaterResultsLandRight) {

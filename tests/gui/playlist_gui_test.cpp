@@ -160,10 +160,12 @@ TEST_F(MainWindowTest, SkinnedButtonsRunTheirCommands) {
     EXPECT_EQ(ctx->viewMode, ViewNone);
     emit m.Image38->clicked(36);
     EXPECT_EQ(ctx->viewMode, ViewVideo);
+    EXPECT_TRUE(ctx->skin.buttons[36].latched);
+    EXPECT_FALSE(ctx->skin.buttons[19].latched);
     emit m.Image21->hovered(19);
-    EXPECT_EQ(ctx->hoveredButton, 19);
+    EXPECT_TRUE(ctx->skin.buttons[19].hovered);
     emit m.buttonHovered(-1);
-    EXPECT_EQ(ctx->hoveredButton, -1);
+    EXPECT_FALSE(ctx->skin.buttons[19].hovered);
     emit m.findChild<ButtonLabel*>("Image41")->clicked(39);  // Force 16:9
     EXPECT_EQ(windows.form2->AspectRatio->currentIndex(), 2);
     emit m.Image->clicked(2);  // close: save and exit

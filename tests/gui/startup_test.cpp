@@ -121,6 +121,7 @@ TEST_F(StartupTest, FirstShowLoadsSettingsIntoTheControlsOnlyOnce) {
     editPref("osd", "fontface", "Some Subtitle Face");
     test::writeText(dir.path() + "bin/save/sk.txt", "blue\r\ngreen\r\n");
     editPref("general", "skin", "green");
+    test::installSkin(dir.path(), "green");
     start();
     EXPECT_EQ(ctx->settings.skin, "green");  // early read
     showMain();

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace brisk {
+
+struct AppContext;
+struct Windows;
+
+// Connects the playlist view of the main window and the playlist editor to their operations.
+void wirePlaylistViews(AppContext& ctx, Windows& windows);
+
+// What a row's icons open, for playlist entry `index`.
+void openRateWindow(AppContext& ctx, Windows& windows, int index);
+void showMediaInformation(AppContext& ctx, Windows& windows, int index);
+void copyToMediaLibrary(AppContext& ctx, Windows& windows, int index);
+
+}  // namespace brisk

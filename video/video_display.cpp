@@ -1,0 +1,72 @@
+#include "video/video_display.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include "app/context.h"
+#include "app/tform1.h"
+#include "skin/button_engine.h"
+#include "skin/skin_compose.h"
+#include "skin/skin_startup.h"
+#include "video/video_layout.h"
+#include "video/view_mode.h"
+
+namespace brisk {
+
+namespace {
+
+QSize screenSize(TForm1& form) {
+    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+void fitVideoSurface(AppContext& ctx, TForm1& form) {
+    const PlaybackState& st = ctx.playback;
+    if (!st.playing || !st.hasVideo) {
+        return;
+    }
+    QWidget* surface = st.stillPicture ? static_cast<QWidget*>(form.DImage) : form.VideoPanel;
+    QSize container = ctx.fullScreen ? screenSize(form) : form.VHouse->size();
+    Rect r = fitVideo(container.width(), container.height(), ctx.playMedia.videoWidth,
+                      ctx.playMedia.videoHeight);
+    surface->setGeometry(r.x, r.y, r.width, r.height);
+}
+
+void repaintBackdrop(AppContext& ctx, TForm1& form) {
+    const PlaybackState& st = ctx.playback;
+    Bitmap backdrop(form.VImage->width(), form.VImage->height());
+    if (st.playing && st.hasVideo) {
+        form.DImage->setVisible(st.stillPicture);
+        form.VideoPanel->setVisible(!st.stillPicture);
+        fitVideoSurface(ctx, form);
+    } else {
+        form.VideoPanel->hide();
+        form.DImage->hide();
+        std::string error;
+        if (!ctx.skin.folder.empty()) {
+            if (const Bitmap* logo = skinPiece(ctx.skin, "xtr1.png", error)) {
+                drawBitmap(*logo, backdrop, backdrop.width() / 2 - logo->width() / 2,
+                           backdrop.height() / 2 - logo->height() / 2);
+            }
+        }
+    }
+    if (!backdrop.empty()) {
+        form.VImage->setPixmap(QPixmap::fromImage(backdrop.view()));
+    }
+}
+
+void toggleVideoView(AppContext& ctx, TForm1& form) {
+    clearGroup(ctx.skin, ctx.skin.viewButtons);
+    if (ctx.viewMode == ViewVideo) {
+        ctx.viewMode = ViewNone;
+    } else {
+        ctx.viewMode = ViewVideo;
+        selectInGroup(ctx.skin, ctx.skin.viewButtons, 36);
+    }
+    applyViewMode(ctx, form);
+}
+
+}  // namespace brisk
