@@ -49,14 +49,17 @@ ShellIntegration* shellIntegration(Windows& windows) {
 
 bool ShellIntegration::eventFilter(QObject* watched, QEvent* e) {
     TForm14& q = *windows_.form14;
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyRelease) {
+        lastKey_ = nullptr;
+    } else if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         auto* widget = qobject_cast<QWidget*>(watched);
-        // A key travels up from the focus widget; act on it once, then let it go on.
-        if (widget && widget->window() == windows_.form1 &&
-            !(e == lastKey_ && key->timestamp() == lastKeyTime_)) {
+        // A key travels up from the focus widget before its release comes; act on it once,
+        // then let it go on.
+        const bool passedUp = e == lastKey_ && key->key() == lastKeyCode_;
+        if (widget && widget->window() == windows_.form1 && !passedUp) {
             lastKey_ = e;
-            lastKeyTime_ = key->timestamp();
+            lastKeyCode_ = key->key();
             runKey(keyAction(key->key(), key->modifiers().testFlag(Qt::AltModifier)));
         }
         return false;

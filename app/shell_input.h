@@ -36,8 +36,9 @@ private:
     AppContext& ctx_;
     Windows& windows_;
     QSystemTrayIcon* tray_ = nullptr;
+    // The key press being passed up to the parents, until its release.
     const QEvent* lastKey_ = nullptr;
-    unsigned long lastKeyTime_ = 0;
+    int lastKeyCode_ = 0;
 };
 
 // The main window's shell integration, once wired.

@@ -1,0 +1,165 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <chrono>
+
+#include "app/windows.h"
+#include "playlist/playlist_ops.h"
+#include "skin/image_files.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace brisk {
+namespace {
+
+using test::EngineTest;
+using test::mediaFixtures;
+using test::waitFor;
+
+// What the screen shows of the main window, as a user would see it.
+QImage onScreen(TForm1& form) {
+    QCoreApplication::processEvents();
+    return form.screen()->grabWindow(0, form.x(), form.y(), form.width(), form.height()).toImage();
+}
+
+void saveShot(const QImage& image, const char* name) {
+    QDir().mkpath(BRISK_BUILD_DIR "/screenshots");
+    image.save(QString(BRISK_BUILD_DIR "/screenshots/") + name);
+}
+
+QColor skinColour(const AppContext& ctx, const char* key) {
+    Rgb c = ctx.skin.colours.get(key);
+    return QColor(c.r, c.g, c.b);
+}
+
+bool sent(const AppContext& ctx, const std::string& command) {
+    const auto& all = ctx.playbackEngine->sentCommands();
+    return std::find(all.begin(), all.end(), command) != all.end();
+}
+
+TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
+    const auto& media = mediaFixtures();
+    startPlayer(Engine::Real);
+    TForm1& m = *windows.form1;
+    ASSERT_EQ(m.size(), QSize(480, 160));
+    QImage idle;
+    // The background is drawn once the window is mapped and painted.
+    ASSERT_TRUE(waitFor([&] {
+        idle = onScreen(m);
+        return idle.pixelColor(240, 100) == m.Image58->pixmap().toImage().pixelColor(240, 100);
+    }));
+    saveShot(idle, "idle-480x160.png");
+    // The play button shows its skin picture where the layout put it.
+    const QPoint play = m.Image1->geometry().center();
+    EXPECT_EQ(idle.pixelColor(play), m.Image1->pixmap().toImage().pixelColor(25, 25));
+
+    for (const std::string& p : {media.video, media.audio, media.short1, media.short2}) {
+        playlistAdd(*ctx, windows, p);
+    }
+    refreshWithEditor(*ctx, windows);
+    toggleView(*ctx, windows, ViewPlaylist);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const auto& e : ctx->playlist.entries) {
+                if (e.lengthText.empty()) {
+                    return false;
+                }
+            }
+            return !ctx->scanner.busy;
+        },
+        60000));
+    m.edtPlaylist->setCurrentRow(2);
+    ASSERT_EQ(m.size(), QSize(480, 400));
+    QImage list;
+    const QRect row1 = m.edtPlaylist->visualItemRect(m.edtPlaylist->item(1));
+    const QPoint inRow1 = m.edtPlaylist->viewport()->mapTo(&m, row1.topLeft() + QPoint(200, 8));
+    ASSERT_TRUE(waitFor([&] {
+        list = onScreen(m);
+        return list.pixelColor(inRow1) == skinColour(*ctx, "plofill");
+    }));
+    const QRect row2 = m.edtPlaylist->visualItemRect(m.edtPlaylist->item(2));
+    const QPoint inRow2 = m.edtPlaylist->viewport()->mapTo(&m, row2.topLeft() + QPoint(200, 8));
+    EXPECT_EQ(list.pixelColor(inRow2), skinColour(*ctx, "plsfill"));
+    saveShot(list, "playlist-480x400.png");
+}
+
+TEST_F(EngineTest, KeysPauseSeekStopAndToggleFullScreen) {
+    const auto& media = mediaFixtures();
+    startPlayer(Engine::Real);
+    TForm1& m = *windows.form1;
+    setPlaylist({media.video});
+    ctx->playlist.current = 0;
+    refreshWithEditor(*ctx, windows);
+    QTest::keyClick(&m, Qt::Key_Return);  // play
+    ASSERT_TRUE(waitMediaBegan());
+    ASSERT_TRUE(waitFor([&] { return ctx->viewMode == ViewVideo && m.size() == QSize(480, 400); }));
+    EXPECT_TRUE(m.VideoPanel->isVisible());
+
+    QTest::keyClick(&m, Qt::Key_Return);  // pause
+    ASSERT_TRUE(ctx->playback.paused);
+    EXPECT_TRUE(m.OSD1->isVisible());
+    EXPECT_EQ(m.OSD1->text(), "[Paused]");
+    EXPECT_EQ(m.OSD2->pos(), m.OSD1->pos() + QPoint(1, 1));
+    const auto shown = std::chrono::steady_clock::now();
+    QTest::keyClick(&m, Qt::Key_Left);
+    QTest::keyClick(&m, Qt::Key_Right, Qt::ShiftModifier);  // only Alt counts
+    EXPECT_TRUE(sent(*ctx, "pausing_keep seek -10"));
+    EXPECT_TRUE(sent(*ctx, "pausing_keep seek +10"));
+    ASSERT_TRUE(waitFor([&] { return !m.OSD1->isVisible(); }, 30000));
+    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::seconds(5));
+
+    QTest::keyClick(&m, Qt::Key_Return, Qt::AltModifier);  // full screen
+    ASSERT_TRUE(ctx->fullScreen);
+    const QRect screen = m.screen()->geometry();
+    EXPECT_EQ(m.geometry(), screen.adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(m.VHouse->geometry(), QRect(QPoint(0, 0), m.size()));
+    EXPECT_TRUE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(m.mask().isEmpty());
+    QTest::keyClick(&m, Qt::Key_Escape);  // leaves full screen, does not stop
+    ASSERT_FALSE(ctx->fullScreen);
+    EXPECT_FALSE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(m.size(), QSize(480, 400));
+    EXPECT_TRUE(ctx->playbackEngine->running());
+
+    QTest::keyClick(&m, Qt::Key_Space);  // the playlist view
+    EXPECT_EQ(ctx->viewMode, ViewPlaylist);
+    QTest::keyClick(&m, Qt::Key_Escape);  // stop
+    ASSERT_TRUE(waitIdle());
+    EXPECT_FALSE(ctx->playback.playing);
+}
+
+TEST_F(EngineTest, UpperCaseJpegIsShownWithoutTheEngine) {
+    startPlayer(Engine::Real);
+    TForm1& m = *windows.form1;
+    Bitmap picture(200, 100);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            picture.row(y)[3 * x] = 0xE0;  // red
+        }
+    }
+    const std::string jpeg = dir.path() + "Holiday Pic.JPG";
+    ASSERT_EQ(saveJpeg(picture, jpeg), "");
+    const std::string broken = dir.path() + "broken.png";
+    test::writeText(broken, "\x89PNG\r\n\x1a\n but nothing after");
+    setPlaylist({jpeg, broken});
+    refreshWithEditor(*ctx, windows);
+    playIndex(*ctx, windows, 0);
+    EXPECT_FALSE(ctx->playback.engineOpen);
+    EXPECT_FALSE(ctx->playbackEngine->running());
+    EXPECT_EQ(ctx->viewMode, ViewVideo);
+    EXPECT_TRUE(m.DImage->isVisible());
+    EXPECT_FALSE(m.VideoPanel->isVisible());
+    EXPECT_EQ(m.DImage->size(), QSize(200, 100));  // its own size, centred, never enlarged
+    EXPECT_EQ(m.DImage->geometry().center(), m.VHouse->rect().center());
+    EXPECT_GT(m.DImage->pixmap().toImage().pixelColor(100, 50).red(), 200);
+
+    allowNextOpen();
+    playIndex(*ctx, windows, 1);  // cannot be decoded: the skin's picture for it
+    EXPECT_FALSE(ctx->playbackEngine->running());
+    SkinImage ierr = loadSkinImage(dir.path() + "bin/skin/default/ierr.png");
+    ASSERT_TRUE(ierr.ok());
+    EXPECT_EQ(m.DImage->pixmap().size(), QSize(ierr.bitmap.width(), ierr.bitmap.height()));
+}
+
+}  // namespace
+}  // namespace brisk
