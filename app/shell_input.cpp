@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -39,6 +40,7 @@ ShellIntegration::ShellIntegration(AppContext& ctx, Windows& windows)
         w->installEventFilter(this);
     }
     q.installEventFilter(this);
+    q.Label3->installEventFilter(this);
     connect(windows.form1, &TForm1::filesDropped, this, &ShellIntegration::dropFiles);
 }
 
@@ -83,6 +85,9 @@ bool ShellIntegration::eventFilter(QObject* watched, QEvent* e) {
             default:
                 break;
         }
+    } else if (watched == q.Label3 && e->type() == QEvent::MouseButtonPress) {
+        q.CheckBox1->toggle();
+        return true;
     } else if (watched == &q && e->type() == QEvent::Hide && q.CheckBox1->isChecked()) {
         ctx_.settings.minft = false;
     }
@@ -170,6 +175,8 @@ void ShellIntegration::minimise() {
         TForm14& q = *windows_.form14;
         QScreen* screen = m.screen() ? m.screen() : QGuiApplication::primaryScreen();
         QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        dressSecondaryWindow(ctx_, q, q.Image, "bg6.png", {q.Label1, q.Label2, q.Label3}, "p1text",
+                             q.Image3, "xtr2.png");
         q.move(s.x() + s.width() / 2 - q.width() / 2, s.y() + s.height() / 2 - q.height() / 2 - 40);
         q.show();
         paintButton(ctx_.skin, 64);

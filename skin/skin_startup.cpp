@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "skin/button_engine.h"
 #include "skin/main_layout.h"
+#include "skin/resample.h"
 #include "skin/skin_compose.h"
 #include "skin/slider_engine.h"
 #include "video/tform8.h"
@@ -83,7 +84,7 @@ void loadButtonImages(AppContext& ctx) {
     }
 }
 
-void setMainWindowRegion(TForm1& form, int diameter) {
+void setMainWindowRegion(QWidget& form, int diameter) {
     if (diameter <= 0) {
         form.clearMask();
         return;
@@ -92,6 +93,32 @@ void setMainWindowRegion(TForm1& form, int diameter) {
     path.addRoundedRect(QRectF(0, 0, form.width(), form.height()), diameter / 2.0, diameter / 2.0);
     form.setMask(QRegion(path.toFillPolygon().toPolygon()));
     form.update();
+}
+
+void dressSecondaryWindow(AppContext& ctx, QWidget& window, QLabel* background,
+                          const char* backgroundFile, const std::vector<QLabel*>& labels,
+                          const char* textKey, QLabel* picture, const char* pictureFile) {
+    setMainWindowRegion(window, 16);
+    if (ctx.skin.folder.empty()) {
+        return;
+    }
+    std::string error;
+    if (const Bitmap* piece = skinPiece(ctx.skin, backgroundFile, error)) {
+        Bitmap stretched(background->width(), background->height());
+        resampleBitmap(*piece, stretched);
+        if (!stretched.empty()) {
+            background->setPixmap(QPixmap::fromImage(stretched.view()));
+        }
+    }
+    if (picture && pictureFile) {
+        if (const Bitmap* piece = skinPiece(ctx.skin, pictureFile, error)) {
+            picture->setPixmap(QPixmap::fromImage(piece->view()));
+        }
+    }
+    reportSkinError(ctx, error.empty() ? std::nullopt : std::optional<std::string>(error));
+    for (QLabel* label : labels) {
+        setLabelColour(label, ctx.skin.colours.get(textKey));
+    }
 }
 
 void paintAllSliders(AppContext& ctx) {

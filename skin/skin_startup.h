@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+class QLabel;
+class QWidget;
+
 namespace brisk {
 
 struct AppContext;
@@ -10,7 +15,13 @@ class TForm1;
 void createSkinTables(AppContext& ctx, TForm1& form);
 void loadSliderImages(AppContext& ctx);
 void loadButtonImages(AppContext& ctx);
-void setMainWindowRegion(TForm1& form, int diameter);
+void setMainWindowRegion(QWidget& window, int diameter);
+// A skinned secondary window as it is shown: its background stretched to the background
+// control, rounded corners, its picture, and its labels in the skin's text colour.
+void dressSecondaryWindow(AppContext& ctx, QWidget& window, QLabel* background,
+                          const char* backgroundFile, const std::vector<QLabel*>& labels,
+                          const char* textKey, QLabel* picture = nullptr,
+                          const char* pictureFile = nullptr);
 void paintAllSliders(AppContext& ctx);
 void paintAllButtons(AppContext& ctx);
 void readSkinColours(AppContext& ctx);
