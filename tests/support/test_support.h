@@ -25,7 +25,8 @@ void writeText(const std::string& path, const std::string& text);
 std::string readText(const std::string& path);
 bool exists(const std::string& path);
 
-// Lays out a program folder like the build does: bin/save (pref.INI, sk.txt), bin/lang.
+// Lays out a program folder like the build does: bin/save (pref.INI, sk.txt), bin/lang and the
+// built default skin.
 void makeProgramFolder(const std::string& folder);
 // Installs a copy of the built default skin under the given name.
 void installSkin(const std::string& folder, const std::string& name);
