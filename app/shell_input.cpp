@@ -68,7 +68,6 @@ bool ShellIntegration::eventFilter(QObject* watched, QEvent* e) {
     }
     const int button = watched == q.Image1 ? 64 : watched == q.Image2 ? 65 : -1;
     if (button >= 0) {
-        auto* mouse = static_cast<QMouseEvent*>(e);
         switch (e->type()) {
             case QEvent::MouseMove:
                 hoverButton(ctx_.skin, button);
@@ -78,7 +77,8 @@ bool ShellIntegration::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             case QEvent::MouseButtonRelease:
                 releaseButton(ctx_.skin, button);
-                if (static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+                if (static_cast<QWidget*>(watched)->rect().contains(
+                        static_cast<QMouseEvent*>(e)->position().toPoint())) {
                     answerMinimiseQuestion(button == 64);
                 }
                 return true;
