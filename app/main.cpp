@@ -8,6 +8,7 @@
 
 #include "app/app_setup.h"
 #include "app/context.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "platform/process.h"
@@ -26,7 +27,18 @@ void onTerminate(int) {
 
 int main(int argc, char** argv) {
     brisk::ignoreBrokenPipes();
-    QApplication app(argc, argv);
+    // Files on the command line go to the running instance when there is one; then this start
+    // ends here, before any window or display connection.
+    const std::vector<std::string> requests =
+        brisk::openRequestLines(brisk::fileArguments(argc, argv));
+    brisk::InstanceClaim claim = brisk::claimInstance(requests);
+    if (claim.forwarded) {
+        return 0;
+    }
+
+    // Every argument is a file, so Qt is given none to read as its own options.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(brisk::kAppTitle);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -66,7 +78,10 @@ int main(int argc, char** argv) {
     }
 
     windows.form1->show();
+    std::unique_ptr<brisk::ChannelServer> shellOpen =
+        brisk::startShellOpen(*ctx, windows, claim, requests);
     int rc = QApplication::exec();
+    shellOpen.reset();  // no more requests once the windows are going
     brisk::runShutdown(*ctx, windows);
     brisk::destroyWindows(windows);
     return rc;

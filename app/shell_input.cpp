@@ -35,12 +35,14 @@ ShellIntegration::ShellIntegration(AppContext& ctx, Windows& windows)
     setObjectName("ShellIntegration");
     qApp->installEventFilter(this);
     TForm14& q = *windows.form14;
-    for (QWidget* w : {static_cast<QWidget*>(q.Image1), static_cast<QWidget*>(q.Image2)}) {
+    question_ = &q;
+    yes_ = q.Image1;
+    no_ = q.Image2;
+    dontAsk_ = q.Label3;
+    dontAskBox_ = q.CheckBox1;
+    for (QWidget* w : {yes_, no_}) {
         w->setMouseTracking(true);
-        w->installEventFilter(this);
     }
-    q.installEventFilter(this);
-    q.Label3->installEventFilter(this);
     connect(windows.form1, &TForm1::filesDropped, this, &ShellIntegration::dropFiles);
 }
 
@@ -50,7 +52,8 @@ ShellIntegration* shellIntegration(Windows& windows) {
 }
 
 bool ShellIntegration::eventFilter(QObject* watched, QEvent* e) {
-    TForm14& q = *windows_.form14;
+    // Every event of the program passes here: only pointers are compared until one of ours
+    // is found, since windows may be part-way through their destruction.
     if (e->type() == QEvent::KeyRelease) {
         lastKey_ = nullptr;
     } else if (e->type() == QEvent::KeyPress) {
@@ -66,7 +69,7 @@ bool ShellIntegration::eventFilter(QObject* watched, QEvent* e) {
         }
         return false;
     }
-    const int button = watched == q.Image1 ? 64 : watched == q.Image2 ? 65 : -1;
+    const int button = watched == yes_ ? 64 : watched == no_ ? 65 : -1;
     if (button >= 0) {
         switch (e->type()) {
             case QEvent::MouseMove:
@@ -85,10 +88,11 @@ bool ShellIntegration::eventFilter(QObject* watched, QEvent* e) {
             default:
                 break;
         }
-    } else if (watched == q.Label3 && e->type() == QEvent::MouseButtonPress) {
-        q.CheckBox1->toggle();
+    } else if (watched == dontAsk_ && e->type() == QEvent::MouseButtonPress && dontAskBox_) {
+        dontAskBox_->toggle();
         return true;
-    } else if (watched == &q && e->type() == QEvent::Hide && q.CheckBox1->isChecked()) {
+    } else if (watched == question_ && e->type() == QEvent::Hide && dontAskBox_ &&
+               dontAskBox_->isChecked()) {
         ctx_.settings.minft = false;
     }
     return QObject::eventFilter(watched, e);

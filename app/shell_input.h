@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 class QSystemTrayIcon;
@@ -36,6 +38,12 @@ private:
     AppContext& ctx_;
     Windows& windows_;
     QSystemTrayIcon* tray_ = nullptr;
+    // The minimise question's parts.
+    QPointer<QWidget> question_;
+    QPointer<QWidget> yes_;
+    QPointer<QWidget> no_;
+    QPointer<QWidget> dontAsk_;
+    QPointer<QCheckBox> dontAskBox_;
     // The key press being passed up to the parents, until its release.
     const QEvent* lastKey_ = nullptr;
     int lastKeyCode_ = 0;

@@ -249,6 +249,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(countXError);
+    // A channel folder of our own, so a player already running for this user does not take
+    // over the starts measured here.
+    char channel[] = "/tmp/brisk-bench-startup-XXXXXX";
+    if (::mkdtemp(channel) == nullptr) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    ::setenv("BRISK_CHANNEL_DIR", channel, 1);
 
     std::printf("player: %s\nfloor:  %s\nruns:   %d\n", player.c_str(), floor.c_str(), runs);
     std::vector<double> playerMs, floorMs;

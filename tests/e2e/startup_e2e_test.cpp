@@ -27,7 +27,12 @@ protected:
         fs::copy(BRISK_BUILD_DIR "/bin", folder + "bin",
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         fs::create_directories(elsewhere.path() + "cwd");
+        // A channel of its own, so no other player of this user takes the start over.
+        fs::create_directories(dir.path() + "channel");
+        fs::permissions(dir.path() + "channel", fs::perms::owner_all);
+        ::setenv("BRISK_CHANNEL_DIR", (dir.path() + "channel").c_str(), 1);
     }
+    void TearDown() override { ::unsetenv("BRISK_CHANNEL_DIR"); }
 
     // The player's main window is mapped. Other programs on the same display may show windows
     // of the same title, so the window must belong to the process.

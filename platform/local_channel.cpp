@@ -1,0 +1,490 @@
+#include "platform/local_channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/system.h"
+
+namespace brisk {
+
+namespace {
+
+constexpr const char* kSocketName = "open.sock";
+constexpr const char* kLockName = "open.lock";
+constexpr int kAcceptsPerTurn = 64;
+constexpr std::size_t kReadChunk = 16 * 1024;
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+// Creates the folder with mode 0700 when missing; accepts it only as a real folder of ours with
+// exactly that mode. Empty when usable, else the reason.
+std::string preparePrivateFolder(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return fileErrorText(folder, errno);
+    }
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) {
+        return fileErrorText(folder, errno);
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return "\"" + folder + "\" is not a folder";
+    }
+    if (st.st_uid != ::geteuid()) {
+        return "\"" + folder + "\" belongs to another user";
+    }
+    if ((st.st_mode & 07777) != 0700) {
+        return "\"" + folder + "\" is open to other users (its mode is not 0700)";
+    }
+    return {};
+}
+
+// $XDG_RUNTIME_DIR when it is a folder of ours that nobody else may write to.
+bool usableRuntimeFolder(const char* value) {
+    if (value == nullptr || value[0] != '/') {
+        return false;
+    }
+    struct stat st {};
+    return ::stat(value, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool fillAddress(const std::string& path, sockaddr_un& address) {
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.data(), path.size());
+    return true;
+}
+
+const sockaddr* asAddress(const sockaddr_un& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+// Waits until the descriptor is ready for the events or the deadline passes.
+bool waitFor(int fd, short events, int64_t deadline) {
+    for (;;) {
+        int64_t left = deadline - tickCount();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd pfd{fd, events, 0};
+        int r = ::poll(&pfd, 1, static_cast<int>(left));
+        if (r > 0) {
+            return true;
+        }
+        if (r < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+// One connection attempt; the connected descriptor, or -1 with the errno value in err.
+int connectOnce(const sockaddr_un& address, int& err) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        err = errno;
+        return -1;
+    }
+    int r;
+    do {
+        r = ::connect(fd, asAddress(address), sizeof address);
+    } while (r != 0 && errno == EINTR);
+    if (r == 0) {
+        return fd;
+    }
+    err = errno;
+    ::close(fd);
+    return -1;
+}
+
+}  // namespace
+
+ChannelPlace locateChannel() {
+    ChannelPlace place;
+    std::string folder;
+    if (const char* given = std::getenv("BRISK_CHANNEL_DIR"); given != nullptr && *given != 0) {
+        folder = withoutTrailingSlashes(given);
+    } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); usableRuntimeFolder(runtime)) {
+        folder = withoutTrailingSlashes(runtime) + "/brisk-player";
+    } else {
+        folder = "/tmp/brisk-player-" + std::to_string(::geteuid());
+    }
+    place.error = preparePrivateFolder(folder);
+    place.folder = folder + "/";
+    place.socketPath = place.folder + kSocketName;
+    place.lockPath = place.folder + kLockName;
+    sockaddr_un address{};
+    if (place.error.empty() && !fillAddress(place.socketPath, address)) {
+        place.error = "the channel path \"" + place.socketPath + "\" is too long for a socket";
+    }
+    return place;
+}
+
+ChannelLock::~ChannelLock() {
+    release();
+}
+
+ChannelLock::ChannelLock(ChannelLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+ChannelLock& ChannelLock::operator=(ChannelLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+ChannelLock::Result ChannelLock::tryTake(const std::string& path, std::string& error) {
+    release();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        error = fileErrorText(path, errno);
+        return Result::Failed;
+    }
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            return Result::Busy;
+        }
+        error = fileErrorText(path, err);
+        return Result::Failed;
+    }
+    fd_ = fd;
+    return Result::Taken;
+}
+
+void ChannelLock::release() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // closing the only descriptor drops the lock
+        fd_ = -1;
+    }
+}
+
+SendResult sendToChannel(const std::string& socketPath, std::string_view text, int boundMs) {
+    sockaddr_un address{};
+    if (!fillAddress(socketPath, address)) {
+        return SendResult::Failed;
+    }
+    const int64_t deadline = tickCount() + boundMs;
+    Descriptor socket;
+    for (;;) {
+        int err = 0;
+        socket.fd = connectOnce(address, err);
+        if (socket.fd >= 0) {
+            break;
+        }
+        if (err == ENOENT || err == ECONNREFUSED) {
+            return SendResult::NoInstance;
+        }
+        // A full backlog: the instance is busy accepting; try again shortly.
+        if (err != EAGAIN || tickCount() >= deadline) {
+            return SendResult::Failed;
+        }
+        sleepMs(5);
+    }
+
+    std::size_t sent = 0;
+    while (sent < text.size()) {
+        ssize_t n = ::send(socket.fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!waitFor(socket.fd, POLLOUT, deadline)) {
+                return SendResult::Failed;
+            }
+        } else {
+            return SendResult::Failed;
+        }
+    }
+    ::shutdown(socket.fd, SHUT_WR);
+
+    // The instance closes the connection once it has handled the request.
+    char buffer[256];
+    while (waitFor(socket.fd, POLLIN, deadline)) {
+        ssize_t n = ::read(socket.fd, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+            break;
+        }
+    }
+    return SendResult::Sent;
+}
+
+ChannelListener::~ChannelListener() {
+    close();
+}
+
+ChannelListener::ChannelListener(ChannelListener&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      device_(other.device_),
+      inode_(other.inode_) {
+    other.path_.clear();
+}
+
+ChannelListener& ChannelListener::operator=(ChannelListener&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        other.path_.clear();
+        device_ = other.device_;
+        inode_ = other.inode_;
+    }
+    return *this;
+}
+
+std::string ChannelListener::open(const std::string& socketPath) {
+    close();
+    sockaddr_un address{};
+    if (!fillAddress(socketPath, address)) {
+        return "the channel path \"" + socketPath + "\" is too long for a socket";
+    }
+    Descriptor socket;
+    socket.fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket.fd < 0) {
+        return std::string("cannot make a socket: ") + std::strerror(errno);
+    }
+    if (::unlink(socketPath.c_str()) != 0 && errno != ENOENT) {
+        return fileErrorText(socketPath, errno);
+    }
+    if (::bind(socket.fd, asAddress(address), sizeof address) != 0) {
+        return fileErrorText(socketPath, errno);
+    }
+    struct stat st {};
+    if (::chmod(socketPath.c_str(), 0600) != 0 || ::stat(socketPath.c_str(), &st) != 0) {
+        int err = errno;
+        ::unlink(socketPath.c_str());
+        return fileErrorText(socketPath, err);
+    }
+    if (::listen(socket.fd, SOMAXCONN) != 0) {
+        int err = errno;
+        ::unlink(socketPath.c_str());
+        return fileErrorText(socketPath, err);
+    }
+    fd_ = std::exchange(socket.fd, -1);
+    path_ = socketPath;
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+    return {};
+}
+
+void ChannelListener::close() {
+    if (fd_ < 0) {
+        return;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    // Another run may have replaced the file since; only ours is removed.
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) {
+        ::unlink(path_.c_str());
+    }
+    path_.clear();
+}
+
+ChannelServer::ChannelServer(ChannelListener listener, Sink sink, Limits limits)
+    : listener_(std::move(listener)),
+      sink_(std::move(sink)),
+      limits_(limits),
+      anchor_(std::make_unique<QObject>()) {
+    idleTimer_ = new QTimer(anchor_.get());
+    idleTimer_->setInterval(std::clamp(limits_.idleMs / 4, 100, 5000));
+    QObject::connect(idleTimer_, &QTimer::timeout, anchor_.get(), [this] { sweepIdle(); });
+    if (listener_.isOpen()) {
+        acceptNotifier_ = new QSocketNotifier(listener_.fd(), QSocketNotifier::Read, anchor_.get());
+        QObject::connect(acceptNotifier_, &QSocketNotifier::activated, anchor_.get(),
+                         [this] { acceptPending(); });
+    }
+}
+
+ChannelServer::~ChannelServer() {
+    anchor_.reset();  // the notifiers go before their descriptors
+    for (auto& [fd, connection] : connections_) {
+        ::close(fd);
+    }
+    connections_.clear();
+}
+
+void ChannelServer::acceptPending() {
+    for (int i = 0; i < kAcceptsPerTurn; ++i) {
+        int fd = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                if (!connections_.empty()) {
+                    closeLongestSilent();
+                    continue;
+                }
+                // Nothing to give back: pause instead of spinning on the ready socket.
+                acceptNotifier_->setEnabled(false);
+                QTimer::singleShot(100, anchor_.get(),
+                                   [this] { acceptNotifier_->setEnabled(true); });
+            }
+            return;
+        }
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+            peer.uid != ::geteuid()) {
+            ::close(fd);
+            continue;
+        }
+        if (connections_.size() >= limits_.maxConnections) {
+            closeLongestSilent();
+        }
+        Connection& c = connections_[fd];
+        c.fd = fd;
+        c.lastActivity = tickCount();
+        c.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, anchor_.get());
+        QObject::connect(c.notifier, &QSocketNotifier::activated, anchor_.get(),
+                         [this, fd] { readFrom(fd); });
+        if (!idleTimer_->isActive()) {
+            idleTimer_->start();
+        }
+    }
+}
+
+void ChannelServer::readFrom(int fd) {
+    auto it = connections_.find(fd);
+    if (it == connections_.end()) {
+        return;
+    }
+    Connection& c = it->second;
+    char buffer[kReadChunk];
+    // One byte past the bound reveals a connection that sends too much.
+    std::size_t room = limits_.maxBytes - c.received + 1;
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
+    if (n < 0) {
+        if (errno != EAGAIN && errno != EINTR) {
+            finish(fd, false);
+        }
+        return;
+    }
+    if (n == 0) {
+        finish(fd, true);
+        return;
+    }
+    std::size_t got = static_cast<std::size_t>(n);
+    bool over = c.received + got > limits_.maxBytes;
+    std::size_t taken = over ? limits_.maxBytes - c.received : got;
+    c.received += got;
+    c.lastActivity = tickCount();
+    takeData(c, std::string_view(buffer, taken));
+    if (over) {
+        finish(fd, false);
+    }
+}
+
+namespace {
+
+void keepLine(std::vector<std::string>& lines, std::string line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    if (!line.empty() && line.find('\0') == std::string::npos) {
+        lines.push_back(std::move(line));
+    }
+}
+
+}  // namespace
+
+void ChannelServer::takeData(Connection& c, std::string_view data) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = data.find('\n', start);
+        if (end == std::string_view::npos) {
+            c.partial.append(data.substr(start));
+            return;
+        }
+        c.partial.append(data.substr(start, end - start));
+        keepLine(c.lines, std::move(c.partial));
+        c.partial.clear();
+        start = end + 1;
+    }
+}
+
+void ChannelServer::finish(int fd, bool takeUnendedLine) {
+    auto it = connections_.find(fd);
+    if (it == connections_.end()) {
+        return;
+    }
+    Connection c = std::move(it->second);
+    connections_.erase(it);
+    c.notifier->setEnabled(false);
+    c.notifier->deleteLater();
+    if (connections_.empty()) {
+        idleTimer_->stop();
+    }
+    if (takeUnendedLine) {
+        keepLine(c.lines, std::move(c.partial));
+    }
+    if (!c.lines.empty() && sink_) {
+        sink_(c.lines);
+    }
+    ::close(c.fd);
+}
+
+void ChannelServer::closeLongestSilent() {
+    auto oldest = std::min_element(
+        connections_.begin(), connections_.end(),
+        [](const auto& a, const auto& b) { return a.second.lastActivity < b.second.lastActivity; });
+    if (oldest != connections_.end()) {
+        finish(oldest->first, false);
+    }
+}
+
+void ChannelServer::sweepIdle() {
+    int64_t now = tickCount();
+    std::vector<int> silent;
+    for (const auto& [fd, c] : connections_) {
+        if (now - c.lastActivity >= limits_.idleMs) {
+            silent.push_back(fd);
+        }
+    }
+    for (int fd : silent) {
+        finish(fd, false);
+    }
+}
+
+}  // namespace brisk
