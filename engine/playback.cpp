@@ -189,6 +189,15 @@ void playIndex(AppContext& ctx, Windows& windows, int index, OpenOrigin origin) 
 
 void stopPlayback(AppContext& ctx, Windows& windows) {
     ctx.settings.stopOnPurpose = true;
+    PlaybackState& st = ctx.playback;
+    if (st.stillPicture && !(ctx.playbackEngine && ctx.playbackEngine->running())) {
+        // A picture shown without the engine ends here, as playback would.
+        st.stillPicture = false;
+        st.playing = false;
+        st.hasVideo = false;
+        layoutIdle(ctx, windows);
+        return;
+    }
     stopEngine(ctx, windows);
 }
 

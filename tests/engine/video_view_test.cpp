@@ -159,6 +159,11 @@ TEST_F(EngineTest, UpperCaseJpegIsShownWithoutTheEngine) {
     SkinImage ierr = loadSkinImage(dir.path() + "bin/skin/default/ierr.png");
     ASSERT_TRUE(ierr.ok());
     EXPECT_EQ(m.DImage->pixmap().size(), QSize(ierr.bitmap.width(), ierr.bitmap.height()));
+
+    stopPlayback(*ctx, windows);  // stop ends the picture like any playback
+    EXPECT_FALSE(ctx->playback.playing);
+    EXPECT_FALSE(m.DImage->isVisible());
+    EXPECT_FALSE(m.VImage->pixmap().isNull());  // the backdrop with the skin's logo
 }
 
 }  // namespace
