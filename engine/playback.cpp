@@ -348,6 +348,7 @@ void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) 
             break;
         case LineEffect::ProgressText:
             windows.form1->lblProgress->setText(displayText(r.progressText));
+            placeProgressLabel(*windows.form1);
             break;
         case LineEffect::PositionAnswer:
             repaintPositionSliders(ctx);
@@ -420,6 +421,7 @@ void layoutIdle(AppContext& ctx, Windows& windows) {
     PlaybackState& st = ctx.playback;
     TForm1& form = *windows.form1;
     form.lblProgress->setText("00:00:00/00:00:00");
+    placeProgressLabel(form);
     st.playWidth = 480;
     st.playHeight = 160;
     form.VideoPanel->hide();

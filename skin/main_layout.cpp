@@ -1,5 +1,7 @@
 #include "skin/main_layout.h"
 
+#include <algorithm>
+
 namespace brisk {
 
 namespace {
@@ -51,7 +53,8 @@ std::map<std::string, Box> layoutMainWindow(int w, int h,
     Box& seek = p.out["Image15"] = Box{8, rowTop - 36, w - 16, p.size("Image15").height};
     const Box volume = p.at("Image16", seek.width - p.size("Image16").width + 8, seek.top - 18);
     p.at("Image17", volume.left - p.size("Image17").width - 6, volume.top - 2);
-    const Box progress = p.at("lblProgress", seek.width - 89, seek.top + 14);
+    const Box progress =
+        p.at("lblProgress", progressLabelLeft(seek, p.size("lblProgress").width), seek.top + 14);
     p.at("lblStatus", seek.left, progress.top);
 
     const int tabsTop = volume.top - 7;
@@ -86,6 +89,10 @@ std::map<std::string, Box> layoutMainWindow(int w, int h,
                             p.out["Image21"].top - logo.height - 20 - barHeight};
     }
     return std::move(p.out);
+}
+
+int progressLabelLeft(const Box& seek, int labelWidth) {
+    return std::min(seek.width - 89, seek.right() - labelWidth);
 }
 
 Box titleLabelBox(int windowWidth, PixelSize label) {

@@ -23,6 +23,10 @@ std::map<std::string, Box> layoutMainWindow(int width, int height,
                                             const std::map<std::string, PixelSize>& sizes,
                                             int viewMode);
 
+// Left edge of the time label: near the seek bar's right end, moved left when the text is
+// wider than the room there, so that it ends with the bar instead of running off the window.
+int progressLabelLeft(const Box& seek, int labelWidth);
+
 // The title label's place for a label of the given width.
 Box titleLabelBox(int windowWidth, PixelSize label);
 

@@ -194,13 +194,22 @@ void layoutMainWindow(AppContext& ctx) {
             w->setGeometry(box.left, box.top, box.width, box.height);
         }
     }
-    // The status text ends where the time begins.
-    form.lblStatus->resize(std::max(0, form.lblProgress->x() - form.lblStatus->x() - 4),
-                           form.lblStatus->height());
+    placeProgressLabel(form);
     if (ctx.viewMode == ViewVideo) {
         form.VImage->setGeometry(form.VHouse->rect());
         repaintBackdrop(ctx, form);
     }
+}
+
+void placeProgressLabel(TForm1& form) {
+    form.lblProgress->adjustSize();
+    const QRect seek = form.Image15->geometry();
+    form.lblProgress->move(progressLabelLeft(Box{seek.x(), seek.y(), seek.width(), seek.height()},
+                                             form.lblProgress->width()),
+                           form.lblProgress->y());
+    // The status text ends where the time begins.
+    form.lblStatus->resize(std::max(0, form.lblProgress->x() - form.lblStatus->x() - 4),
+                           form.lblStatus->height());
 }
 
 void composeMainBackground(AppContext& ctx) {

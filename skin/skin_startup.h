@@ -30,6 +30,8 @@ void loadPanelButtonBars(AppContext& ctx);
 void arrangeMainWindow(AppContext& ctx);
 void layoutMainWindow(AppContext& ctx);
 void composeMainBackground(AppContext& ctx);
+// Sizes the time label to its text and places it and the status label beside it.
+void placeProgressLabel(TForm1& form);
 // The secondary windows' skinned controls, once those windows exist.
 void registerSecondarySkinControls(AppContext& ctx, Windows& windows);
 // After the current skin changed.

@@ -229,6 +229,9 @@ TEST(MainLayout, TransportIsCentredAndTheSeekBarSpansTheWindow) {
     EXPECT_EQ(seek.right() - 1, 471);
     EXPECT_EQ(seek.top, 400 - 51 - 36);
     EXPECT_EQ(boxes.at("Image16").left, 464 - 81 + 8);
+    EXPECT_EQ(boxes.at("lblProgress").left, 464 - 89);
+    sizes["lblProgress"] = {140, 14};  // a wide time text ends with the bar
+    EXPECT_EQ(layoutMainWindow(480, 400, sizes, 0).at("lblProgress").right(), seek.right());
     EXPECT_EQ(boxes.at("Image").right(), 480 - 101 + 4 * 25);
     // The playlist sits between the bar under the logo and the view buttons.
     const Box bar = boxes.at("PLButtons"), list = boxes.at("edtPlaylist");
