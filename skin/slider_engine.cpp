@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "skin/button_engine.h"
+#include "skin/skin_compose.h"
 #include "skin/slider_math.h"
 
 namespace brisk {
@@ -154,13 +155,15 @@ void initSliderTable(SkinState& skin) {
 std::optional<std::string> loadSliderImages(SkinState& skin) {
     for (int i = 0; i < kSliderCount; ++i) {
         for (int part = 0; part < 5; ++part) {
-            std::string path = skin.folder + "timg" + std::to_string(sliderFileNumber(i)) +
+            // The bands and the colour bars share their pieces: each file is decoded once.
+            std::string file = "timg" + std::to_string(sliderFileNumber(i)) +
                                static_cast<char>('a' + part) + ".png";
-            SkinImage image = loadSkinImage(path);
-            if (!image.ok()) {
-                return image.error;
+            std::string error;
+            const Bitmap* piece = skinPiece(skin, file, error);
+            if (!piece) {
+                return error;
             }
-            slider(skin, i).images[static_cast<std::size_t>(part)] = std::move(image.bitmap);
+            slider(skin, i).images[static_cast<std::size_t>(part)] = *piece;
         }
     }
     return std::nullopt;
