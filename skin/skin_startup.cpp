@@ -86,7 +86,7 @@ void loadButtonImages(AppContext& ctx) {
 
 void setMainWindowRegion(QWidget& form, int diameter) {
     if (diameter <= 0) {
-        form.clearMask();
+        form.setMask(QRegion(form.rect()));
         return;
     }
     QPainterPath path;

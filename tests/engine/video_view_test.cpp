@@ -8,6 +8,7 @@
 #include "playlist/playlist_ops.h"
 #include "skin/image_files.h"
 #include "tests/engine/engine_fixture.h"
+#include "video/full_screen.h"
 
 namespace brisk {
 namespace {
@@ -30,6 +31,12 @@ void saveShot(const QImage& image, const char* name) {
 QColor skinColour(const AppContext& ctx, const char* key) {
     Rgb c = ctx.skin.colours.get(key);
     return QColor(c.r, c.g, c.b);
+}
+
+// Equal but for the rounding of a 24-bit picture on its way to the screen.
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
 }
 
 bool sent(const AppContext& ctx, const std::string& command) {
@@ -108,13 +115,25 @@ TEST_F(EngineTest, KeysPauseSeekStopAndToggleFullScreen) {
     ASSERT_TRUE(waitFor([&] { return !m.OSD1->isVisible(); }, 30000));
     EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::seconds(5));
 
+    const WId panel = m.VideoPanel->winId();
     QTest::keyClick(&m, Qt::Key_Return, Qt::AltModifier);  // full screen
     ASSERT_TRUE(ctx->fullScreen);
     const QRect screen = m.screen()->geometry();
     EXPECT_EQ(m.geometry(), screen.adjusted(-1, -1, 1, 1));
     EXPECT_EQ(m.VHouse->geometry(), QRect(QPoint(0, 0), m.size()));
     EXPECT_TRUE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(m.mask().isEmpty());
+    EXPECT_EQ(m.mask(), QRegion(m.rect()));   // square corners
+    EXPECT_EQ(m.VideoPanel->winId(), panel);  // the engine's window survives the change
+    wakeFullScreenControls(*ctx, windows);    // as a mouse move over the black area does
+    QWidget* leave = m.findChild<QWidget*>("Image47");
+    EXPECT_TRUE(leave->isVisible());
+    const QColor leaveCentre = leave->grab().toImage().pixelColor(leave->rect().center());
+    QImage full;
+    EXPECT_TRUE(waitFor([&] {
+        full = m.screen()->grabWindow(0).toImage();
+        return near(full.pixelColor(leave->mapToGlobal(leave->rect().center())), leaveCentre);
+    }));
+    saveShot(full, "fullscreen.png");
     QTest::keyClick(&m, Qt::Key_Escape);  // leaves full screen, does not stop
     ASSERT_FALSE(ctx->fullScreen);
     EXPECT_FALSE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
