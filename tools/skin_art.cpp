@@ -61,7 +61,7 @@ Palette darkPalette() {
     p.chipTop = hex(0x343B45);
     p.chipBottom = hex(0x2A3038);
     p.chipRing = hex(0x0F1114);
-    p.overlay = hex(0x0B0C0E);
+    p.overlay = hex(0x000000);  // the full-screen area is black
     p.overlayDisc = hex(0x24282E);
     p.overlayRing = hex(0x3C434C);
     p.overlayIcon = hex(0xE8ECF0);
@@ -120,7 +120,7 @@ Palette lightPalette() {
     p.chipTop = hex(0xFFFFFF);
     p.chipBottom = hex(0xEDF0F3);
     p.chipRing = hex(0xAEB7C2);
-    p.overlay = hex(0x0B0C0E);
+    p.overlay = hex(0x000000);  // the full-screen area is black
     p.overlayDisc = hex(0x24282E);
     p.overlayRing = hex(0x3C434C);
     p.overlayIcon = hex(0xE8ECF0);
