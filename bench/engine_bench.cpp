@@ -29,6 +29,7 @@
 #include "app/context.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "bench/bench_support.h"
 #include "engine/line_splitter.h"
 #include "engine/playback.h"
 #include "platform/process.h"
@@ -39,9 +40,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using brisk::AppContext;
 using brisk::Windows;
+using brisk::bench::bareEngineFirstVideo;
+using brisk::bench::Clock;
+using brisk::bench::median;
+using brisk::bench::msSince;
+using brisk::bench::msText;
 
 constexpr int kDefaultRounds = 7;
 constexpr int kMediaSeconds = 35;
@@ -49,19 +54,6 @@ constexpr int kCpuWindowMs = 30000;
 // Guards against a hang; a run that reaches them counts as failed.
 constexpr int kOpenBoundMs = 30000;
 constexpr int kIdleBoundMs = 30000;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 // Lets the event loop run until the condition holds, checking about every millisecond.
 bool pollUntil(const std::function<bool()>& condition, int boundMs) {
@@ -193,49 +185,6 @@ struct Player {
     }
 };
 
-// The bare engine with the given arguments: the time from the spawn to its video output line.
-std::optional<double> bareEngineOpen(const std::vector<std::string>& args,
-                                     const std::string& programFolder,
-                                     const std::string& engineHome) {
-    auto start = Clock::now();
-    brisk::SpawnedProcess p =
-        brisk::spawnWithPipes(args, programFolder, {{"MPLAYER_HOME", engineHome}});
-    if (p.pid <= 0) {
-        std::fprintf(stderr, "cannot start the engine: %s\n", p.error.c_str());
-        return std::nullopt;
-    }
-    brisk::LineSplitter splitter;
-    std::optional<double> result;
-    bool ended = false;
-    char buffer[1024];
-    pollfd pfd{p.outputRead, POLLIN, 0};
-    while (!result && !ended && msSince(start) < kOpenBoundMs) {
-        if (::poll(&pfd, 1, 100) <= 0) {
-            continue;
-        }
-        long n = brisk::readSome(p.outputRead, buffer, sizeof buffer);
-        if (n <= 0) {
-            ended = true;
-            break;
-        }
-        splitter.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
-                      [&](const std::string& line) {
-                          if (!result && line.rfind("VO: [", 0) == 0) {
-                              result = msSince(start);
-                          }
-                      });
-    }
-    ::kill(p.pid, SIGKILL);
-    brisk::waitUntilEnded(p.pid);
-    brisk::reap(p.pid);
-    brisk::closeDescriptor(p.inputWrite);
-    brisk::closeDescriptor(p.outputRead);
-    if (!result) {
-        std::fprintf(stderr, "the bare engine printed no video output line\n");
-    }
-    return result;
-}
-
 double processCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -268,15 +217,6 @@ std::optional<double> childCpuSeconds(pid_t pid) {
     return std::nullopt;
 }
 
-std::string msText(const std::optional<double>& ms) {
-    if (!ms) {
-        return "FAILED";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f ms", *ms);
-    return text;
-}
-
 bool runOpenRounds(Player& player, const Workspace& ws, int rounds) {
     player.setPlaylist(ws.video);
     std::vector<double> playerMs, floorMs;
@@ -289,7 +229,8 @@ bool runOpenRounds(Player& player, const Workspace& ws, int rounds) {
         }
         std::optional<double> f;
         if (!player.ctx->playCommandLine.args.empty()) {
-            f = bareEngineOpen(player.ctx->playCommandLine.args, ws.program, ws.engineHome());
+            f = bareEngineFirstVideo(player.ctx->playCommandLine.args, ws.program, ws.engineHome(),
+                                     kOpenBoundMs);
         }
         std::printf("open round %d: player %s (%.1f ms in the open call), bare engine %s\n", round,
                     msText(p).c_str(), player.lastCallMs, msText(f).c_str());

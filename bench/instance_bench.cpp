@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "engine/line_splitter.h"
 #include "engine/playback_rules.h"
 #include "platform/process.h"
@@ -34,25 +35,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using brisk::bench::bareEngineFirstVideo;
+using brisk::bench::Clock;
+using brisk::bench::median;
+using brisk::bench::msSince;
+using brisk::bench::msText;
 
 constexpr int kDefaultRounds = 7;
 constexpr const char* kIdleTitle = "Brisk Player 2.0.0.2";
 // Guards against a hang; a run that reaches one counts as failed.
 constexpr int kBoundMs = 30000;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -167,43 +159,6 @@ struct Round {
     std::optional<double> floorMs;    // the bare engine to its video output line
 };
 
-// The bare engine: from the spawn to its video output line.
-std::optional<double> bareEngine(const std::vector<std::string>& args,
-                                 const std::string& programFolder) {
-    auto start = Clock::now();
-    brisk::SpawnedProcess p = brisk::spawnWithPipes(
-        args, programFolder, {{"MPLAYER_HOME", programFolder + "bin/res/mpl/"}});
-    if (p.pid <= 0) {
-        std::fprintf(stderr, "cannot start the engine: %s\n", p.error.c_str());
-        return std::nullopt;
-    }
-    brisk::LineSplitter splitter;
-    std::optional<double> result;
-    char buffer[1024];
-    pollfd pfd{p.outputRead, POLLIN, 0};
-    while (!result && msSince(start) < kBoundMs) {
-        if (::poll(&pfd, 1, 100) <= 0) {
-            continue;
-        }
-        long n = brisk::readSome(p.outputRead, buffer, sizeof buffer);
-        if (n <= 0) {
-            break;
-        }
-        splitter.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
-                      [&](const std::string& line) {
-                          if (!result && line.rfind("VO: [", 0) == 0) {
-                              result = msSince(start);
-                          }
-                      });
-    }
-    ::kill(p.pid, SIGKILL);
-    brisk::waitUntilEnded(p.pid);
-    brisk::reap(p.pid);
-    brisk::closeDescriptor(p.inputWrite);
-    brisk::closeDescriptor(p.outputRead);
-    return result;
-}
-
 Round runRound(Display* display, const std::string& player, const std::string& programFolder,
                const std::string& socketPath, const std::string& media) {
     Round round;
@@ -274,18 +229,10 @@ Round runRound(Display* display, const std::string& player, const std::string& p
         engineArgs.erase(wid, wid + 2);
     }
     if (!engineArgs.empty()) {
-        round.floorMs = bareEngine(engineArgs, programFolder);
+        round.floorMs = bareEngineFirstVideo(engineArgs, programFolder,
+                                             programFolder + "bin/res/mpl/", kBoundMs);
     }
     return round;
-}
-
-std::string msText(const std::optional<double>& ms) {
-    if (!ms) {
-        return "FAILED";
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f ms", *ms);
-    return text;
 }
 
 }  // namespace

@@ -22,18 +22,6 @@
 namespace brisk {
 namespace {
 
-Bitmap solid(int w, int h, Rgb c) {
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            b.row(y)[x * 3] = c.r;
-            b.row(y)[x * 3 + 1] = c.g;
-            b.row(y)[x * 3 + 2] = c.b;
-        }
-    }
-    return b;
-}
-
 QRgb rgbOf(Rgb c) {
     return qRgb(c.r, c.g, c.b);
 }
@@ -48,10 +36,11 @@ PlaylistLook testLook() {
     for (std::size_t k = 0; k < 3; ++k) {
         int kind = static_cast<int>(k);
         for (std::size_t i = 0; i < 4; ++i) {
-            look.icons[k][i] = solid(10, 10, pieceColour(kind, static_cast<int>(i)));
+            look.icons[k][i] = test::solidBitmap(10, 10, pieceColour(kind, static_cast<int>(i)));
         }
         for (std::size_t n = 0; n < 6; ++n) {
-            look.ratings[k][n] = solid(50, 10, pieceColour(kind, 4 + static_cast<int>(n)));
+            look.ratings[k][n] =
+                test::solidBitmap(50, 10, pieceColour(kind, 4 + static_cast<int>(n)));
         }
         look.fill[k] = Rgb{static_cast<uint8_t>(10 + kind * 30), 5, 5};
         look.text[k] = Rgb{255, static_cast<uint8_t>(255 - kind * 60), 0};

@@ -68,6 +68,19 @@ void installSkin(const std::string& folder, const std::string& name) {
              fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
 
+Bitmap solidBitmap(int width, int height, Rgb colour) {
+    Bitmap b(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = b.row(y) + 3 * x;
+            p[0] = colour.r;
+            p[1] = colour.g;
+            p[2] = colour.b;
+        }
+    }
+    return b;
+}
+
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!condition()) {

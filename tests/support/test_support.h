@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <string>
+
 #include <vector>
+#include "skin/bitmap.h"
+#include "types/records.h"
 
 namespace brisk::test {
 
@@ -28,6 +31,8 @@ bool exists(const std::string& path);
 // Lays out a program folder like the build does: bin/save (pref.INI, sk.txt), bin/lang and the
 // built default skin.
 void makeProgramFolder(const std::string& folder);
+// A picture of one colour.
+Bitmap solidBitmap(int width, int height, Rgb colour);
 // Installs a copy of the built default skin under the given name.
 void installSkin(const std::string& folder, const std::string& name);
 

@@ -12,19 +12,6 @@
 namespace brisk {
 namespace {
 
-Bitmap solid(int w, int h, Rgb c) {
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.row(y) + 3 * x;
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-        }
-    }
-    return b;
-}
-
 Rgb pixel(const Bitmap& b, int x, int y) {
     const uint8_t* p = b.row(y) + 3 * x;
     return {p[0], p[1], p[2]};
@@ -67,15 +54,16 @@ struct SkinFixture : ::testing::Test {
         initButtonTable(skin);
         initSliderTable(skin);
         for (BTButton& b : skin.buttons) {
-            b.normal = solid(4, 4, kNormal);
-            b.hover = solid(4, 4, kHover);
-            b.pressedImage = solid(4, 4, kPressed);
+            b.normal = test::solidBitmap(4, 4, kNormal);
+            b.hover = test::solidBitmap(4, 4, kHover);
+            b.pressedImage = test::solidBitmap(4, 4, kPressed);
         }
         // Slider pieces: ends red and blue, track grey, played part or thumb green, hover white.
         for (BTTrackBars& s : skin.sliders) {
-            s.images = {solid(2, 14, {255, 0, 0}), solid(2, 14, {0, 0, 255}),
-                        solid(4, 14, {128, 128, 128}), solid(9, 14, {0, 255, 0}),
-                        solid(9, 14, {255, 255, 255})};
+            s.images = {
+                test::solidBitmap(2, 14, {255, 0, 0}), test::solidBitmap(2, 14, {0, 0, 255}),
+                test::solidBitmap(4, 14, {128, 128, 128}), test::solidBitmap(9, 14, {0, 255, 0}),
+                test::solidBitmap(9, 14, {255, 255, 255})};
         }
     }
     Rgb shown(int i) { return host.buttonShown.at(i); }
@@ -246,11 +234,15 @@ TEST(MainBackground, BandsEdgesAndCornersLandWhereTheyBelong) {
     SkinState skin;
     skin.folder = dir.path();
     const std::pair<const char*, Bitmap> pieces[] = {
-        {"bg1.png", solid(8, 8, {200, 0, 0})}, {"bg2.png", solid(8, 8, {0, 200, 0})},
-        {"bg3.png", solid(8, 8, {0, 0, 200})}, {"e3.png", solid(8, 1, {1, 1, 1})},
-        {"e4.png", solid(2, 8, {2, 2, 2})},    {"e5.png", solid(8, 2, {3, 3, 3})},
-        {"e6.png", solid(3, 8, {4, 4, 4})},    {"e1.png", solid(5, 5, {5, 5, 5})},
-        {"e2.png", solid(6, 6, {6, 6, 6})}};
+        {"bg1.png", test::solidBitmap(8, 8, {200, 0, 0})},
+        {"bg2.png", test::solidBitmap(8, 8, {0, 200, 0})},
+        {"bg3.png", test::solidBitmap(8, 8, {0, 0, 200})},
+        {"e3.png", test::solidBitmap(8, 1, {1, 1, 1})},
+        {"e4.png", test::solidBitmap(2, 8, {2, 2, 2})},
+        {"e5.png", test::solidBitmap(8, 2, {3, 3, 3})},
+        {"e6.png", test::solidBitmap(3, 8, {4, 4, 4})},
+        {"e1.png", test::solidBitmap(5, 5, {5, 5, 5})},
+        {"e2.png", test::solidBitmap(6, 6, {6, 6, 6})}};
     for (const auto& [name, bitmap] : pieces) {
         ASSERT_EQ(savePng(bitmap, dir.path() + name), "");
     }

@@ -1,0 +1,77 @@
+#include "bench/bench_support.h"
+
+#include <poll.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/line_splitter.h"
+#include "platform/process.h"
+
+namespace brisk::bench {
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+std::string msText(const std::optional<double>& ms) {
+    if (!ms) {
+        return "FAILED";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", *ms);
+    return text;
+}
+
+std::optional<double> bareEngineFirstVideo(const std::vector<std::string>& args,
+                                           const std::string& programFolder,
+                                           const std::string& engineHome, int boundMs) {
+    auto start = Clock::now();
+    SpawnedProcess p = spawnWithPipes(args, programFolder, {{"MPLAYER_HOME", engineHome}});
+    if (p.pid <= 0) {
+        std::fprintf(stderr, "cannot start the engine: %s\n", p.error.c_str());
+        return std::nullopt;
+    }
+    LineSplitter splitter;
+    std::optional<double> result;
+    bool ended = false;
+    char buffer[1024];
+    pollfd pfd{p.outputRead, POLLIN, 0};
+    while (!result && !ended && msSince(start) < boundMs) {
+        if (::poll(&pfd, 1, 100) <= 0) {
+            continue;
+        }
+        long n = readSome(p.outputRead, buffer, sizeof buffer);
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
+        splitter.feed(std::string_view(buffer, static_cast<std::size_t>(n)),
+                      [&](const std::string& line) {
+                          if (!result && line.rfind("VO: [", 0) == 0) {
+                              result = msSince(start);
+                          }
+                      });
+    }
+    ::kill(p.pid, SIGKILL);
+    waitUntilEnded(p.pid);
+    reap(p.pid);
+    closeDescriptor(p.inputWrite);
+    closeDescriptor(p.outputRead);
+    if (!result) {
+        std::fprintf(stderr, "the bare engine printed no video output line\n");
+    }
+    return result;
+}
+
+}  // namespace brisk::bench
