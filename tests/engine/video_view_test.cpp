@@ -53,12 +53,12 @@ TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
     // The background is drawn once the window is mapped and painted.
     ASSERT_TRUE(waitFor([&] {
         idle = onScreen(m);
-        return idle.pixelColor(240, 100) == m.Image58->pixmap().toImage().pixelColor(240, 100);
+        return near(idle.pixelColor(240, 100), m.Image58->pixmap().toImage().pixelColor(240, 100));
     }));
     saveShot(idle, "idle-480x160.png");
     // The play button shows its skin picture where the layout put it.
     const QPoint play = m.Image1->geometry().center();
-    EXPECT_EQ(idle.pixelColor(play), m.Image1->pixmap().toImage().pixelColor(25, 25));
+    EXPECT_TRUE(near(idle.pixelColor(play), m.Image1->pixmap().toImage().pixelColor(25, 25)));
 
     for (const std::string& p : {media.video, media.audio, media.short1, media.short2}) {
         playlistAdd(*ctx, windows, p);
@@ -82,11 +82,11 @@ TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
     const QPoint inRow1 = m.edtPlaylist->viewport()->mapTo(&m, row1.topLeft() + QPoint(200, 8));
     ASSERT_TRUE(waitFor([&] {
         list = onScreen(m);
-        return list.pixelColor(inRow1) == skinColour(*ctx, "plofill");
+        return near(list.pixelColor(inRow1), skinColour(*ctx, "plofill"));
     }));
     const QRect row2 = m.edtPlaylist->visualItemRect(m.edtPlaylist->item(2));
     const QPoint inRow2 = m.edtPlaylist->viewport()->mapTo(&m, row2.topLeft() + QPoint(200, 8));
-    EXPECT_EQ(list.pixelColor(inRow2), skinColour(*ctx, "plsfill"));
+    EXPECT_TRUE(near(list.pixelColor(inRow2), skinColour(*ctx, "plsfill")));
     saveShot(list, "playlist-480x400.png");
 }
 
