@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -21,6 +20,7 @@
 #include "video/full_screen.h"
 #include "windows/tform14.h"
 #include "windows/tform7.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -177,8 +177,7 @@ void ShellIntegration::minimise() {
     TForm1& m = *windows_.form1;
     if (ctx_.settings.minft) {
         TForm14& q = *windows_.form14;
-        QScreen* screen = m.screen() ? m.screen() : QGuiApplication::primaryScreen();
-        QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        const QRect s = screenArea(m);
         dressSecondaryWindow(ctx_, q, q.Image, "bg6.png", {q.Label1, q.Label2, q.Label3}, "p1text",
                              q.Image3, "xtr2.png");
         q.move(s.x() + s.width() / 2 - q.width() / 2, s.y() + s.height() / 2 - q.height() / 2 - 40);

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <cstdlib>
 #include <ctime>
 
@@ -21,15 +20,11 @@
 #include "windows/tform10.h"
 #include "windows/tform9.h"
 #include "windows/update_reminder.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
 
 namespace {
-
-QRect screenArea(const QWidget& w) {
-    QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
 
 void showUpdatePrompt(TForm10& prompt) {
     QRect s = screenArea(prompt);

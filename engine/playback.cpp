@@ -1,8 +1,6 @@
 #include "engine/playback.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "app/context.h"
 #include "app/open_files.h"
@@ -24,6 +22,7 @@
 #include "video/osd.h"
 #include "video/still_picture.h"
 #include "video/view_mode.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -395,8 +394,7 @@ void onPlaybackExit(AppContext& ctx, Windows& windows) {
 void layoutPlaying(AppContext& ctx, Windows& windows) {
     PlaybackState& st = ctx.playback;
     TForm1& form = *windows.form1;
-    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    QSize area = screen ? screen->size() : QSize(1024, 768);
+    const QSize area = screenArea(form).size();
     WindowSize size =
         playingWindowSize(form.ResizeFormforVideo1->isChecked(), ctx.playMedia.videoWidth,
                           ctx.playMedia.videoHeight, area.width(), area.height());

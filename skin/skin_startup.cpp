@@ -39,9 +39,16 @@ void reportSkinError(AppContext& ctx, const std::optional<std::string>& error) {
 }
 
 // A skin name is one folder under bin/skin/.
-bool safeSkinName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+// The current skin's folder: an empty name means "default"; a name that is not one folder
+// under bin/skin/ is reported and gives no folder.
+std::string currentSkinFolder(AppContext& ctx) {
+    const std::string name = ctx.settings.skin.empty() ? std::string("default") : ctx.settings.skin;
+    if (name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        reportSkinError(ctx, "\"" + name + "\" is not a skin folder name");
+        return {};
+    }
+    return skinFolder(ctx.system.programFolder, name);
 }
 
 void setLabelColour(QLabel* label, Rgb c) {
@@ -53,13 +60,7 @@ void setLabelColour(QLabel* label, Rgb c) {
 }  // namespace
 
 void createSkinTables(AppContext& ctx, TForm1& form) {
-    std::string name = ctx.settings.skin.empty() ? std::string("default") : ctx.settings.skin;
-    if (safeSkinName(name)) {
-        ctx.skin.folder = skinFolder(ctx.system.programFolder, name);
-    } else {
-        ctx.skin.folder.clear();
-        reportSkinError(ctx, "\"" + name + "\" is not a skin folder name");
-    }
+    ctx.skin.folder = currentSkinFolder(ctx);
     ctx.skinHost = std::make_unique<MainSkinHost>(ctx, form);
     ctx.skin.host = ctx.skinHost.get();
     ctx.skin.windowShown.fill(false);
@@ -173,25 +174,23 @@ void layoutMainWindow(AppContext& ctx) {
         return;
     }
     TForm1& form = host(ctx)->form();
-    std::map<std::string, PixelSize> sizes;
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (!w->objectName().isEmpty()) {
-            sizes[w->objectName().toStdString()] = PixelSize{w->width(), w->height()};
-        }
-    }
-    for (QWidget* bar : {form.PLButtons, form.MLButtons, form.VButtons, form.MGButtons}) {
-        sizes[bar->objectName().toStdString()] = PixelSize{bar->width(), kPanelBarHeight};
-    }
+    // The labels take their text's size; the status text is as high as the time.
     form.lblCurrentFile->adjustSize();
     form.lblProgress->adjustSize();
-    form.lblStatus->resize(300, form.lblProgress->height());
-    sizes["lblCurrentFile"] = {form.lblCurrentFile->width(), form.lblCurrentFile->height()};
-    sizes["lblProgress"] = {form.lblProgress->width(), form.lblProgress->height()};
-    sizes["lblStatus"] = {form.lblStatus->width(), form.lblStatus->height()};
+    form.lblStatus->resize(form.lblStatus->width(), form.lblProgress->height());
+    std::map<std::string, PixelSize> sizes;
+    std::map<std::string, QWidget*> controls;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty()) {
+            std::string name = w->objectName().toStdString();
+            sizes.emplace(name, PixelSize{w->width(), w->height()});
+            controls.emplace(std::move(name), w);
+        }
+    }
     for (const auto& [name, box] :
          brisk::layoutMainWindow(form.width(), form.height(), sizes, ctx.viewMode)) {
-        if (auto* w = form.findChild<QWidget*>(QString::fromStdString(name))) {
-            w->setGeometry(box.left, box.top, box.width, box.height);
+        if (auto it = controls.find(name); it != controls.end()) {
+            it->second->setGeometry(box.left, box.top, box.width, box.height);
         }
     }
     placeProgressLabel(form);
@@ -275,12 +274,11 @@ void registerSecondarySkinControls(AppContext& ctx, Windows& w) {
 }
 
 void reloadSkin(AppContext& ctx) {
-    std::string name = ctx.settings.skin.empty() ? std::string("default") : ctx.settings.skin;
-    if (!safeSkinName(name)) {
-        reportSkinError(ctx, "\"" + name + "\" is not a skin folder name");
+    std::string folder = currentSkinFolder(ctx);
+    if (folder.empty()) {
         return;
     }
-    ctx.skin.folder = skinFolder(ctx.system.programFolder, name);
+    ctx.skin.folder = std::move(folder);
     ctx.skin.pieces.clear();
     ctx.skin.lastError.clear();
     loadButtonImages(ctx);

@@ -1,8 +1,6 @@
 #include "video/full_screen.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 
 #include "app/context.h"
 #include "app/tform1.h"
@@ -12,6 +10,7 @@
 #include "video/full_screen_layout.h"
 #include "video/video_display.h"
 #include "video/view_mode.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -70,8 +69,7 @@ void toggleFullScreen(AppContext& ctx, Windows& windows) {
         setTopmost(form, true);
         setPointerShown(form, false);
         setMainWindowRegion(form, 0);
-        QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-        QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        const QRect s = screenArea(form);
         form.setGeometry(s.x() - 1, s.y() - 1, s.width() + 2, s.height() + 2);
         form.VHouse->setGeometry(0, 0, form.width(), form.height());
         form.VImage->setGeometry(form.VHouse->rect());

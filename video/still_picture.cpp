@@ -1,8 +1,6 @@
 #include "video/still_picture.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 
 #include "app/context.h"
 #include "app/tform1.h"
@@ -13,6 +11,7 @@
 #include "video/full_screen.h"
 #include "video/video_display.h"
 #include "video/view_mode.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -40,8 +39,7 @@ void showStillPicture(AppContext& ctx, Windows& windows, const std::string& path
     }
     int w = 480, h = 400;
     if (form.ResizeFormforVideo1->isChecked()) {
-        QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-        QSize area = screen ? screen->size() : QSize(1024, 768);
+        const QSize area = screenArea(form).size();
         w = std::max(std::min(ctx.stillPicture.width(), area.width()), 480);
         h = std::max(std::min(ctx.stillPicture.height(), area.height()), 160);
     }

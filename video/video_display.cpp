@@ -1,8 +1,6 @@
 #include "video/video_display.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 
 #include "app/context.h"
 #include "app/tform1.h"
@@ -11,17 +9,9 @@
 #include "skin/skin_startup.h"
 #include "video/video_layout.h"
 #include "video/view_mode.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
-
-namespace {
-
-QSize screenSize(TForm1& form) {
-    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
-}
-
-}  // namespace
 
 void fitVideoSurface(AppContext& ctx, TForm1& form) {
     const PlaybackState& st = ctx.playback;
@@ -29,7 +19,7 @@ void fitVideoSurface(AppContext& ctx, TForm1& form) {
         return;
     }
     QWidget* surface = st.stillPicture ? static_cast<QWidget*>(form.DImage) : form.VideoPanel;
-    QSize container = ctx.fullScreen ? screenSize(form) : form.VHouse->size();
+    QSize container = ctx.fullScreen ? screenArea(form).size() : form.VHouse->size();
     Rect r = fitVideo(container.width(), container.height(), ctx.playMedia.videoWidth,
                       ctx.playMedia.videoHeight);
     surface->setGeometry(r.x, r.y, r.width, r.height);

@@ -1,11 +1,9 @@
 #include "video/view_mode.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "app/context.h"
 #include "app/tform1.h"
 #include "skin/skin_startup.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -26,11 +24,8 @@ void applyViewMode(AppContext& ctx, TForm1& form) {
         views[mode].second->setVisible(ctx.viewMode == mode);
     }
     form.resize(width, height);
-    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect s = screen->geometry();
-        form.move(s.x() + s.width() / 2 - width / 2, s.y() + s.height() / 2 - height / 2);
-    }
+    const QRect s = screenArea(form);
+    form.move(s.x() + s.width() / 2 - width / 2, s.y() + s.height() / 2 - height / 2);
     // The layout places the shown area and, for the video view, repaints the backdrop.
     layoutMainWindow(ctx);
 }

@@ -1,9 +1,16 @@
 #include "windows/window_frame.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 namespace brisk {
+
+QRect screenArea(const QWidget& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
 
 void setUpSkinnedWindow(QWidget* window, const QString& objectName, int w, int h) {
     window->setObjectName(objectName);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 namespace brisk {
+
+// The screen a window is on (the primary one before it has any), in desktop coordinates.
+QRect screenArea(const QWidget& window);
 
 // Borderless, stay-on-top window drawn from a skin background (client size w x h).
 void setUpSkinnedWindow(QWidget* window, const QString& objectName, int w, int h);
