@@ -74,6 +74,8 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     QObject::connect(m.TimerOSD, &QTimer::timeout, &m, [&ctx, &w] { osdTick(ctx, w); });
     QObject::connect(&m, &TForm1::videoAreaMouse, &m,
                      [&ctx, &w](int surface, int kind) { videoAreaMouse(ctx, w, surface, kind); });
+    QObject::connect(&m, &TForm1::videoPanelReplaced, &m,
+                     [&ctx, &w] { videoPanelReplaced(ctx, w); });
     new ShellIntegration(ctx, w);
     on(m.Action1, [&ctx, &w] { toggleView(ctx, w, ViewVideo); });
     on(m.Action2, [&ctx, &w] { toggleView(ctx, w, ViewPlaylist); });

@@ -451,6 +451,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
                                                 : -1;
     if (surface >= 0) {
         switch (e->type()) {
+            case QEvent::WinIdChange:
+                if (surface == 2) {
+                    emit videoPanelReplaced();
+                }
+                break;
             case QEvent::MouseMove:
                 emit videoAreaMouse(surface, 0);
                 break;

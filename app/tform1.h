@@ -138,6 +138,8 @@ signals:
     // panel; kind 0 move, 1 press, 2 double click.
     void videoAreaMouse(int surface, int kind);
     void filesDropped(const QList<QUrl>& urls);
+    // The engine's panel has a new native window; a running engine draws into the old one.
+    void videoPanelReplaced();
     void shown();
     void hidden();
     void menuCheckClicked();

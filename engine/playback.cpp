@@ -318,13 +318,10 @@ void equalizerApply(AppContext& ctx, Windows& windows) {
     }
 }
 
-void restartAtPosition(AppContext& ctx, Windows& windows) {
+namespace {
+
+void restartNow(AppContext& ctx, Windows& windows) {
     PlaybackState& st = ctx.playback;
-    int64_t now = tickCount();
-    if (!debounceElapsed(now, st.lastRestartTick, kRestartDebounceMs)) {
-        return;
-    }
-    st.lastRestartTick = now;
     st.restarting = true;
     // The item goes on playing: its end still advances to the next one.
     bool began = st.mediaBegan;
@@ -334,6 +331,26 @@ void restartAtPosition(AppContext& ctx, Windows& windows) {
     send(ctx, seekCommand(st.positionValue));
     st.playing = true;
     st.mediaBegan = began && ctx.playbackEngine->running();
+}
+
+}  // namespace
+
+void restartAtPosition(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    int64_t now = tickCount();
+    if (!debounceElapsed(now, st.lastRestartTick, kRestartDebounceMs)) {
+        return;
+    }
+    st.lastRestartTick = now;
+    restartNow(ctx, windows);
+}
+
+void videoPanelReplaced(AppContext& ctx, Windows& windows) {
+    // Only an engine that shows its picture in the panel needs it.
+    if (ctx.playbackEngine && ctx.playbackEngine->running() && ctx.playback.playing &&
+        ctx.playback.hasVideo) {
+        restartNow(ctx, windows);
+    }
 }
 
 void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) {

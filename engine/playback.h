@@ -37,6 +37,8 @@ void colourChanged(AppContext& ctx, Windows& windows, int which);
 void screenshot(AppContext& ctx, Windows& windows);      // code 13
 void equalizerApply(AppContext& ctx, Windows& windows);  // code 7
 void restartAtPosition(AppContext& ctx, Windows& windows);
+// The video panel got a new native window: a running engine starts again into it, where it was.
+void videoPanelReplaced(AppContext& ctx, Windows& windows);
 
 // The engine's output and end, on the main thread.
 void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line);

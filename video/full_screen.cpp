@@ -60,6 +60,7 @@ void toggleFullScreen(AppContext& ctx, Windows& windows) {
         setMainWindowRegion(form, 16);
         form.VHouse->hide();
         setTopmost(form, false);
+        setFillsScreen(form, false);
         refreshFullScreenLayout(ctx, windows);  // hides the bar
         applyViewMode(ctx, form);
         composeMainBackground(ctx);
@@ -67,6 +68,7 @@ void toggleFullScreen(AppContext& ctx, Windows& windows) {
         ctx.fullScreen = true;
         setLatch(ctx.skin, 4, true);
         setTopmost(form, true);
+        setFillsScreen(form, true);
         setPointerShown(form, false);
         setMainWindowRegion(form, 0);
         const QRect s = screenArea(form);
@@ -142,8 +144,9 @@ void videoSurfaceMoved(AppContext& ctx, Windows& windows) {
     ctx.fullScreenTicks = 0;
     if (!windows.form1->Timerf->isActive()) {
         windows.form1->Timerf->start(1000);
-        fitVideoSurface(ctx, *windows.form1);
         setPointerShown(*windows.form1, true);
+        // The bar shows now: over a picture that fills the screen no other path would wake it.
+        refreshFullScreenLayout(ctx, windows);
     }
 }
 

@@ -31,14 +31,7 @@ void applyViewMode(AppContext& ctx, TForm1& form) {
 }
 
 void setTopmost(TForm1& form, bool on) {
-    if (form.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
-        return;
-    }
-    bool visible = form.isVisible();
-    form.setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) {
-        form.show();
-    }
+    setStaysOnTop(form, on);
 }
 
 }  // namespace brisk

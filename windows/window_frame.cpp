@@ -5,11 +5,36 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "platform/x11_window.h"
+
 namespace brisk {
 
 QRect screenArea(const QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void setStaysOnTop(QWidget& window, bool on) {
+    Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == on) {
+        return;
+    }
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    // The widget keeps the flag for whoever asks; the native window is left as it is.
+    window.overrideWindowFlags(flags);
+    if (window.testAttribute(Qt::WA_WState_Created)) {
+        setKeepAbove(static_cast<unsigned long>(window.winId()), on);
+    }
+    if (on && window.isVisible()) {
+        window.raise();  // without a window manager nothing else keeps it on top
+    }
+}
+
+void setFillsScreen(QWidget& window, bool on) {
+    Qt::WindowStates states = window.windowState();
+    if (states.testFlag(Qt::WindowFullScreen) != on) {
+        window.setWindowState(states ^ Qt::WindowFullScreen);
+    }
 }
 
 void setUpSkinnedWindow(QWidget* window, const QString& objectName, int w, int h) {

@@ -9,6 +9,12 @@ namespace brisk {
 // The screen a window is on (the primary one before it has any), in desktop coordinates.
 QRect screenArea(const QWidget& window);
 
+// Keeps a shown window above others, or not, and tells the window manager whether it fills the
+// screen. Both go to the existing native window: changing a created widget's flags would
+// destroy it and its native children (the engine draws into one of them).
+void setStaysOnTop(QWidget& window, bool on);
+void setFillsScreen(QWidget& window, bool on);
+
 // Borderless, stay-on-top window drawn from a skin background (client size w x h).
 void setUpSkinnedWindow(QWidget* window, const QString& objectName, int w, int h);
 

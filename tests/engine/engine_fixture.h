@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -22,6 +23,23 @@
 #include "tests/support/test_support.h"
 
 namespace brisk::test {
+
+// Whether the X server still has a window with this id, asked on a connection of our own.
+inline bool xWindowExists(unsigned long id) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(id)), &error);
+    const bool found = reply != nullptr;
+    std::free(reply);
+    std::free(error);
+    xcb_disconnect(c);
+    return found;
+}
 
 // A program folder with a real or scripted engine, the windows shown on the X display, and a
 // playlist filled directly.

@@ -44,6 +44,35 @@ bool sent(const AppContext& ctx, const std::string& command) {
     return std::find(all.begin(), all.end(), command) != all.end();
 }
 
+// The test clip's picture fills the engine's window on screen: most of it strongly coloured,
+// and its rainbow band, low in the frame, reaching both sides (the engine has taken the
+// window's present size). An empty or dead window shows one flat colour.
+bool showsPicture(TForm1& form) {
+    if (!form.VideoPanel->isVisible()) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    const QRect r(form.VideoPanel->mapToGlobal(QPoint(0, 0)), form.VideoPanel->size());
+    const QImage shot = form.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    auto saturated = [&](int x, int y) {
+        const QColor c = shot.pixelColor(x, y);
+        return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) >
+               100;
+    };
+    int strong = 0, total = 0;
+    for (int y = 0; y < shot.height(); y += 8) {
+        for (int x = 0; x < shot.width(); x += 8) {
+            strong += saturated(x, y) ? 1 : 0;
+            ++total;
+        }
+    }
+    bool band = false;
+    for (int y = shot.height() * 7 / 10; y < shot.height() * 9 / 10 && !band; ++y) {
+        band = saturated(2, y) && saturated(shot.width() - 3, y);
+    }
+    return total > 0 && strong * 3 > total && band;
+}
+
 TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
     const auto& media = mediaFixtures();
     startPlayer(Engine::Real);
@@ -115,16 +144,14 @@ TEST_F(EngineTest, KeysPauseSeekStopAndToggleFullScreen) {
     ASSERT_TRUE(waitFor([&] { return !m.OSD1->isVisible(); }, 30000));
     EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::seconds(5));
 
-    const WId panel = m.VideoPanel->winId();
     QTest::keyClick(&m, Qt::Key_Return, Qt::AltModifier);  // full screen
     ASSERT_TRUE(ctx->fullScreen);
     const QRect screen = m.screen()->geometry();
     EXPECT_EQ(m.geometry(), screen.adjusted(-1, -1, 1, 1));
     EXPECT_EQ(m.VHouse->geometry(), QRect(QPoint(0, 0), m.size()));
     EXPECT_TRUE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(m.mask(), QRegion(m.rect()));   // square corners
-    EXPECT_EQ(m.VideoPanel->winId(), panel);  // the engine's window survives the change
-    wakeFullScreenControls(*ctx, windows);    // as a mouse move over the black area does
+    EXPECT_EQ(m.mask(), QRegion(m.rect()));  // square corners
+    wakeFullScreenControls(*ctx, windows);   // as a mouse move over the black area does
     QWidget* leave = m.findChild<QWidget*>("Image47");
     EXPECT_TRUE(leave->isVisible());
     const QColor leaveCentre = leave->grab().toImage().pixelColor(leave->rect().center());
@@ -145,6 +172,78 @@ TEST_F(EngineTest, KeysPauseSeekStopAndToggleFullScreen) {
     QTest::keyClick(&m, Qt::Key_Escape);  // stop
     ASSERT_TRUE(waitIdle());
     EXPECT_FALSE(ctx->playback.playing);
+}
+
+// Full screen and back keep the engine's window: the picture stays on screen in both, the bar
+// comes up on mouse moves over the picture, the playlist view shows its rows afterwards, and the
+// next file plays into the same window.
+TEST_F(EngineTest, FullScreenKeepsTheEnginesWindowAndPicture) {
+    startPlayer(Engine::Real);
+    TForm1& m = *windows.form1;
+    m.OnTopwhileplayig1->setChecked(true);  // each start and end changes the stacking too
+    setPlaylist({test::longVideo(), test::longVideo()});
+    ctx->playlist.current = 0;
+    refreshWithEditor(*ctx, windows);
+    QTest::keyClick(&m, Qt::Key_Return);  // play
+    ASSERT_TRUE(waitMediaBegan());
+    EXPECT_TRUE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const WId panel = m.VideoPanel->winId();
+    ASSERT_TRUE(test::xWindowExists(panel));
+    ASSERT_TRUE(waitFor([&] { return showsPicture(m); }));
+
+    QTest::keyClick(&m, Qt::Key_Return, Qt::AltModifier);
+    ASSERT_TRUE(ctx->fullScreen);
+    EXPECT_TRUE(test::xWindowExists(panel));
+    EXPECT_EQ(m.VideoPanel->winId(), panel);
+    EXPECT_TRUE(waitFor([&] { return showsPicture(m); }));
+    // Moving the pointer over the picture brings the bar (the server may merge moves, so the
+    // pointer keeps moving as a hand would until the bar shows).
+    QWidget* leave = m.findChild<QWidget*>("Image47");
+    int step = 0;
+    ASSERT_TRUE(waitFor([&] {
+        QTest::mouseMove(m.VideoPanel, QPoint(40 + (step++ % 100) * 2, 40));
+        return leave->isVisible();
+    }));
+    const QColor leaveCentre = leave->grab().toImage().pixelColor(leave->rect().center());
+    QImage full;
+    EXPECT_TRUE(waitFor([&] {
+        full = m.screen()->grabWindow(0).toImage();
+        return near(full.pixelColor(leave->mapToGlobal(leave->rect().center())), leaveCentre) &&
+               showsPicture(m);
+    }));
+    saveShot(full, "fullscreen-playing.png");
+
+    QTest::keyClick(&m, Qt::Key_Return, Qt::AltModifier);
+    ASSERT_FALSE(ctx->fullScreen);
+    EXPECT_TRUE(test::xWindowExists(panel));
+    EXPECT_TRUE(waitFor([&] { return showsPicture(m); }));
+    saveShot(onScreen(m), "after-fullscreen.png");
+
+    QTest::keyClick(&m, Qt::Key_Space);  // the playlist view shows its rows, not the backdrop
+    ASSERT_EQ(ctx->viewMode, ViewPlaylist);
+    const QRect row = m.edtPlaylist->visualItemRect(m.edtPlaylist->item(1));
+    const QPoint inRow = m.edtPlaylist->viewport()->mapTo(&m, row.topLeft() + QPoint(200, 8));
+    EXPECT_TRUE(
+        waitFor([&] { return near(onScreen(m).pixelColor(inRow), skinColour(*ctx, "plofill")); }));
+
+    allowNextOpen();  // a user's opens within 2 s of each other are dropped
+    const int first = ctx->playbackEngine->instanceNumber();
+    QTest::keyClick(&m, Qt::Key_Down);  // the next file, into the same window
+    ASSERT_TRUE(waitFor(
+        [&] { return ctx->playbackEngine->instanceNumber() > first && ctx->playback.mediaBegan; }));
+    EXPECT_EQ(ctx->playlist.current, 1);
+    EXPECT_TRUE(test::xWindowExists(panel));
+    EXPECT_TRUE(waitFor([&] { return showsPicture(m); }));
+
+    // Should the panel ever get a new native window, the engine follows it, where it was.
+    const int second = ctx->playbackEngine->instanceNumber();
+    QEvent replaced(QEvent::WinIdChange);
+    QCoreApplication::sendEvent(m.VideoPanel, &replaced);
+    EXPECT_EQ(ctx->playbackEngine->instanceNumber(), second + 1);
+    const auto& commands = ctx->playbackEngine->sentCommands();
+    EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
+                            [](const std::string& c) { return c.starts_with("seek "); }));
+    EXPECT_TRUE(waitFor([&] { return showsPicture(m); }));
 }
 
 TEST_F(EngineTest, UpperCaseJpegIsShownWithoutTheEngine) {

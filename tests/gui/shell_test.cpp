@@ -95,7 +95,6 @@ TEST_F(ShellTest, FullScreenBarWakesOnTheThirdMoveAndHidesOnTheSixthTick) {
     }
     videoSurfaceMoved(*ctx, windows);
     EXPECT_TRUE(m.Timerf->isActive());
-    wakeFullScreenControls(*ctx, windows);
     EXPECT_TRUE(leave->isVisible());
     EXPECT_TRUE(m.Image55->isVisible());
     EXPECT_EQ(leave->y(), m.VHouse->height() - 80);

@@ -17,6 +17,9 @@ void ffmpeg(const std::string& args, const std::string& out) {
     }
 }
 
+const std::string video = "-f lavfi -i testsrc=size=320x240:rate=25:duration=";
+const std::string sound = " -f lavfi -i sine=frequency=440:duration=";
+
 MediaFixtures generate() {
     MediaFixtures m;
     m.folder =
@@ -28,8 +31,6 @@ MediaFixtures generate() {
     m.audio = m.folder + "audio.mp3";
     m.short1 = m.folder + "short1.avi";
     m.short2 = m.folder + "short2.avi";
-    const std::string video = "-f lavfi -i testsrc=size=320x240:rate=25:duration=";
-    const std::string sound = " -f lavfi -i sine=frequency=440:duration=";
     ffmpeg(video + "10" + sound + "10 -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest", m.video);
     ffmpeg(sound.substr(1) + "10 -c:a libmp3lame -metadata title=Tone -metadata artist=Maker",
            m.audio);
@@ -54,6 +55,15 @@ const MediaFixtures& mediaFixtures() {
     static const MediaFixtures fixtures = generate();
     static Cleanup cleanup{fixtures.folder};
     return fixtures;
+}
+
+const std::string& longVideo() {
+    static const std::string path = [] {
+        std::string p = mediaFixtures().folder + "long clip.avi";
+        ffmpeg(video + "60" + sound + "60 -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest", p);
+        return p;
+    }();
+    return path;
 }
 
 }  // namespace brisk::test

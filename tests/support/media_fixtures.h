@@ -14,5 +14,7 @@ struct MediaFixtures {
 };
 
 const MediaFixtures& mediaFixtures();
+// A 320x240 clip of a minute with sound, for tests that must not see it end; made on first use.
+const std::string& longVideo();
 
 }  // namespace brisk::test

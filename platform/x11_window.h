@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brisk {
+
+// Asks the window manager to keep a top-level window above others, or not. Qt's own way, a
+// change of the widget's stay-on-top flag, rebuilds the X window and destroys every native
+// child with it, among them the window the engine draws into. Does nothing off X11.
+void setKeepAbove(unsigned long windowId, bool on);
+
+}  // namespace brisk
