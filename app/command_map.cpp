@@ -50,9 +50,6 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
         selectInGroup(ctx.skin, ctx.skin.librarySort, id);
         return;  // the library sorts arrive with the library view
     }
-    if (id >= 37 && id <= 40) {
-        selectInGroup(ctx.skin, ctx.skin.aspect, id);
-    }
     switch (id) {
         case 0:
             dispatchCommand(ctx, windows, 0);

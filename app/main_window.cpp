@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <array>
+
 #include "app/command_map.h"
 #include "app/context.h"
 #include "app/dispatcher.h"
@@ -28,10 +30,18 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     on(m.ImportFiles1, [&ctx, &w] { dispatchCommand(ctx, w, 3); });
     on(m.DeleteItem1, [&ctx, &w] { playlistRemove(ctx, w, w.form1->edtPlaylist->currentRow()); });
     // Aspect items restart the engine at its position; channel items wait for the next start.
-    for (QAction* item : {m.AutoDetect1, m.Force431, m.Force1691, m.Force1}) {
-        on(item, [&ctx, &w] {
+    // The aspect buttons' latch follows the checked item, whoever checked it: the menu, the
+    // buttons, the settings file or the preferences.
+    const std::array<QAction*, 4> aspects{m.AutoDetect1, m.Force431, m.Force1691, m.Force1};
+    for (std::size_t i = 0; i < aspects.size(); ++i) {
+        on(aspects[i], [&ctx, &w] {
             if (ctx.playback.playing) {
                 restartAtPosition(ctx, w);
+            }
+        });
+        QObject::connect(aspects[i], &QAction::toggled, &m, [&ctx, i](bool checked) {
+            if (checked) {
+                selectInGroup(ctx.skin, ctx.skin.aspect, kFirstAspectButton + static_cast<int>(i));
             }
         });
     }

@@ -1,6 +1,7 @@
 #include "engine/playback.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "app/context.h"
 #include "app/open_files.h"
@@ -29,6 +30,8 @@ namespace brisk {
 namespace {
 
 constexpr int kQuitWaitMs = 1000;
+// How long the name of an item that could not be played stays readable before the next starts.
+constexpr int kUnplayableSkipMs = 1500;
 constexpr const char* kColourNames[4] = {"hue", "saturation", "contrast", "brightness"};
 
 // Sleeps without freezing the queue of the old instance's end.
@@ -84,7 +87,28 @@ void stepToItem(AppContext& ctx, Windows& windows, int (*neighbour)(int, int), O
     playIndex(ctx, windows, neighbour(currentSourceIndex(ctx), last), origin);
 }
 
+// A skip past an unplayable item that has not run yet is dropped: the user or the program
+// chose what plays next.
+void cancelPendingSkip(PlaybackState& st) {
+    ++st.skipGeneration;
+    st.skipPending = false;
+}
+
+void skipUnplayableLater(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    st.skipPending = true;
+    const int generation = ++st.skipGeneration;
+    QTimer::singleShot(kUnplayableSkipMs, windows.form1, [&ctx, &windows, generation] {
+        PlaybackState& now = ctx.playback;
+        if (now.skipPending && now.skipGeneration == generation) {
+            now.skipPending = false;
+            nextItem(ctx, windows, OpenOrigin::EndOfItem);
+        }
+    });
+}
+
 void mediaStarted(AppContext& ctx, Windows& windows) {
+    ctx.playback.failedInARow = 0;
     std::string path = currentSourcePath(ctx, currentSourceIndex(ctx));
     setTitle(windows, fileNameOf(path) + kPlayingTitleSuffix);
     applyPerFileMemory(ctx, windows);
@@ -132,7 +156,11 @@ void startEngine(AppContext& ctx, Windows& windows) {
     ctx.playCommandLine = buildCommandLine(commandLineSettings(ctx, windows), ctx.playFile);
     EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
     if (!ctx.playbackEngine->start(ctx.playCommandLine.args, ctx.system.programFolder, env)) {
-        return;  // the exit handling has run
+        // The exit handling has run. No file can play without the engine: nothing is skipped.
+        cancelPendingSkip(st);
+        st.failedInARow = 0;
+        windows.form1->lblStatus->setText("Cannot start the playback engine");
+        return;
     }
     send(ctx, st.muted ? std::string("mute") : volumeCommand(ctx.volume));
 }
@@ -160,6 +188,7 @@ void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenO
     if (origin == OpenOrigin::User && !debounceElapsed(now, st.lastOpenTick, kOpenDebounceMs)) {
         return;
     }
+    cancelPendingSkip(st);
     if (isStillPictureFile(path)) {
         showStillPicture(ctx, windows, path);
         return;
@@ -168,9 +197,11 @@ void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenO
     st.opening = true;
     st.engineOpen = true;
     st.lastOpenTick = now;
+    ctx.settings.stopOnPurpose = true;  // the old item ends because this one opens
     stopEngine(ctx, windows);
     stopEngine(ctx, windows);  // engine spoke is clear now: a survivor is killed
     ctx.playbackEngine->awaitEndHandled(100);
+    st.restarting = false;  // a new item ends any restart of the old one
     ctx.playFile = buildFileArgument(path);
     startEngine(ctx, windows);
 }
@@ -189,6 +220,7 @@ void playIndex(AppContext& ctx, Windows& windows, int index, OpenOrigin origin) 
 void stopPlayback(AppContext& ctx, Windows& windows) {
     ctx.settings.stopOnPurpose = true;
     PlaybackState& st = ctx.playback;
+    cancelPendingSkip(st);
     if (st.stillPicture && !(ctx.playbackEngine && ctx.playbackEngine->running())) {
         // A picture shown without the engine ends here, as playback would.
         st.stillPicture = false;
@@ -325,8 +357,12 @@ void restartNow(AppContext& ctx, Windows& windows) {
     st.restarting = true;
     // The item goes on playing: its end still advances to the next one.
     bool began = st.mediaBegan;
+    // What the old engine still says on its way out (an answer to a position query, its end)
+    // must neither end the restart nor count as the end of the item.
+    st.retiring = true;
     stopEngine(ctx, windows);
     waitAndLetMessagesRun(50);
+    st.retiring = false;
     startEngine(ctx, windows);
     send(ctx, seekCommand(st.positionValue));
     st.playing = true;
@@ -354,6 +390,9 @@ void videoPanelReplaced(AppContext& ctx, Windows& windows) {
 }
 
 void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) {
+    if (ctx.playback.retiring) {
+        return;
+    }
     LineResult r = parseEngineLine(line, {ctx.playMedia, ctx.nowPlaying, ctx.playback});
     switch (r.effect) {
         case LineEffect::MediaStarted:
@@ -377,9 +416,11 @@ void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) 
 void onPlaybackExit(AppContext& ctx, Windows& windows) {
     PlaybackState& st = ctx.playback;
     st.screenshotCounter = 0;
-    if (st.restarting) {
-        return;
+    if (st.retiring) {
+        return;  // the restart is in charge
     }
+    // A restarted engine that ends before its first answer ends the item like any other.
+    st.restarting = false;
     st.paused = false;
     st.playing = false;
     st.opening = false;
@@ -392,9 +433,13 @@ void onPlaybackExit(AppContext& ctx, Windows& windows) {
     if (windows.form1->OnTopwhileplayig1->isChecked()) {
         setTopmost(*windows.form1, false);
     }
-    EndAction action = endOfInstance({st.restarting, st.mediaBegan, ctx.settings.stopOnPurpose,
-                                      windows.form1->RepeatMedia1->isChecked(),
-                                      currentSourceIndex(ctx), currentSourceLastIndex(ctx)});
+    if (!st.mediaBegan && !ctx.settings.stopOnPurpose) {
+        ++st.failedInARow;
+    }
+    EndAction action =
+        endOfInstance({st.restarting, st.mediaBegan, ctx.settings.stopOnPurpose,
+                       windows.form1->RepeatMedia1->isChecked(), currentSourceIndex(ctx),
+                       currentSourceLastIndex(ctx), st.failedInARow});
     switch (action) {
         case EndAction::RestartInCharge:
         case EndAction::StayIdle:
@@ -404,6 +449,16 @@ void onPlaybackExit(AppContext& ctx, Windows& windows) {
             break;
         case EndAction::PlayNext:
             nextItem(ctx, windows, OpenOrigin::EndOfItem);
+            break;
+        case EndAction::ReportUnplayable:
+        case EndAction::ReportUnplayableAndSkip:
+            windows.form1->lblStatus->setText(
+                displayText(cannotPlayText(currentSourcePath(ctx, currentSourceIndex(ctx)))));
+            if (action == EndAction::ReportUnplayableAndSkip) {
+                skipUnplayableLater(ctx, windows);
+            } else {
+                st.failedInARow = 0;
+            }
             break;
     }
 }

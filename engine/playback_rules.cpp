@@ -52,7 +52,13 @@ EndAction endOfInstance(const EndFlags& f) {
         return EndAction::RestartInCharge;
     }
     if (!f.mediaBegan) {
-        return EndAction::StayIdle;
+        if (f.stopOnPurpose) {
+            return EndAction::StayIdle;
+        }
+        const bool lastWithoutRepeat = f.current == f.last && !f.repeat;
+        const bool wholeListFailed = f.failedInARow > f.last;
+        return lastWithoutRepeat || wholeListFailed ? EndAction::ReportUnplayable
+                                                    : EndAction::ReportUnplayableAndSkip;
     }
     if (f.current == f.last && !f.repeat) {
         return EndAction::StayIdle;
@@ -61,6 +67,10 @@ EndAction endOfInstance(const EndFlags& f) {
         return EndAction::ClearPurposeAndStay;
     }
     return EndAction::PlayNext;
+}
+
+std::string cannotPlayText(const std::string& path) {
+    return "Cannot play " + fileNameOf(path);
 }
 
 std::string fileNameOf(const std::string& path) {

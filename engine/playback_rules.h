@@ -35,7 +35,9 @@ WindowSize playingWindowSize(bool resizeForVideo, int videoWidth, int videoHeigh
 int nextIndex(int current, int last);
 int previousIndex(int current, int last);
 
-// What the end of a playback engine instance leads to.
+// What the end of a playback engine instance leads to. An item whose engine ended before its
+// media started, with nobody asking, could not be played: the user is told and the list goes
+// on, until every entry in a row has failed.
 struct EndFlags {
     bool restarting;
     bool mediaBegan;
@@ -43,9 +45,21 @@ struct EndFlags {
     bool repeat;
     int current;
     int last;
+    int failedInARow = 0;  // items that could not be played since the last one that did, this one
+                           // included
 };
-enum class EndAction { RestartInCharge, StayIdle, ClearPurposeAndStay, PlayNext };
+enum class EndAction {
+    RestartInCharge,
+    StayIdle,
+    ClearPurposeAndStay,
+    PlayNext,
+    ReportUnplayable,         // tell the user and stay
+    ReportUnplayableAndSkip,  // tell the user, then the next item
+};
 EndAction endOfInstance(const EndFlags& f);
+
+// The status text for an item that could not be played.
+std::string cannotPlayText(const std::string& path);
 
 // File name without its folder.
 std::string fileNameOf(const std::string& path);

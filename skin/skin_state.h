@@ -13,6 +13,8 @@ namespace brisk {
 
 inline constexpr int kButtonCount = 74;
 inline constexpr int kSliderCount = 18;
+// Buttons 37..40: aspect auto, 4:3, 16:9, 2.35:1.
+inline constexpr int kFirstAspectButton = 37;
 
 // One skinned button: its three looks and its state.
 struct BTButton {

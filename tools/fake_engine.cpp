@@ -8,6 +8,8 @@
 //   flood     status lines as fast as the pipe takes them
 //   noeol     bytes without any line end
 //   slowquit  like normal, but takes 3 s to end after "quit"
+//   answerquit  like normal, but answers a position query that was on its way just before it
+//             ends on "quit"
 // It writes its arguments (NUL-separated) to fake-args and every command it reads to
 // fake-commands in the same folder.
 #include <fcntl.h>
@@ -89,7 +91,7 @@ void header() {
     say("VO: [x11] 320x240 => 320x240 Planar YV12 \n");
 }
 
-void play(bool crash, bool slowQuit) {
+void play(bool crash, bool slowQuit, bool answerQuit) {
     header();
     std::string pending;
     int position = 0;
@@ -98,6 +100,9 @@ void play(bool crash, bool slowQuit) {
         if (!handleInput(pending, position, paused)) {
             if (slowQuit) {
                 std::this_thread::sleep_for(std::chrono::seconds(3));
+            }
+            if (answerQuit) {
+                say("\nANS_PERCENT_POSITION=" + std::to_string(position) + "\n");
             }
             say("\nExiting... (Quit)\n");
             return;
@@ -166,6 +171,6 @@ int main(int argc, char** argv) {
             say(block);
         }
     }
-    play(script == "crash", script == "slowquit");
+    play(script == "crash", script == "slowquit", script == "answerquit");
     return 0;
 }

@@ -113,6 +113,7 @@ struct PlaybackState {
     bool paused = false;       // "pause" sent an odd number of times since the start
     bool mediaBegan = false;   // this engine instance reached media started
     bool restarting = false;   // restart at position under way; cleared by a position answer
+    bool retiring = false;     // a restart is ending the old engine; its lines and end are not ours
     bool engineSpoke = false;  // the engine has printed something since the last stop
     bool opening = false;      // an open is under way
     bool engineOpen = false;   // an instance was started for a file and has not ended
@@ -127,6 +128,9 @@ struct PlaybackState {
     int playWidth = 480;
     int playHeight = 400;
     int screenshotCounter = 0;
+    int failedInARow = 0;    // items that could not be played since one that could
+    int skipGeneration = 0;  // a pending skip past an unplayable item runs only if unchanged
+    bool skipPending = false;
 };
 
 }  // namespace brisk

@@ -1,4 +1,5 @@
 #include <QTimer>
+#include <algorithm>
 
 #include "tests/engine/engine_fixture.h"
 
@@ -97,6 +98,56 @@ TEST_F(EngineTest, OldInstanceEndingLateDoesNotDisturbTheNewOne) {
             return false;
         },
         30000));
+}
+
+// The aspect menu restarts the engine where it was. What the old engine says on its way out
+// (here an answer to a position query already sent) neither ends the restart nor counts as
+// the end of the item.
+TEST_F(EngineTest, AspectRestartIsNotEndedByTheOldEnginesLastWords) {
+    startPlayer(Engine::Fake, "answerquit");
+    setPlaylist({kClip, kClip + "2"});
+    windows.form1->RepeatMedia1->setChecked(false);
+    playIndex(*ctx, windows, 0);
+    ASSERT_TRUE(waitMediaBegan());
+    ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke; }));
+    const int instance = ctx->playbackEngine->instanceNumber();
+    windows.form1->Force1691->trigger();
+    EXPECT_EQ(ctx->playbackEngine->instanceNumber(), instance + 1);
+    // Had the old engine's answer ended the restart, its end could count as the item's end
+    // and start the next item while the restart starts this one again.
+    EXPECT_TRUE(ctx->playback.restarting);
+    const auto& args = ctx->playCommandLine.args;
+    const auto aspect = std::find(args.begin(), args.end(), "-aspect");
+    ASSERT_NE(aspect, args.end());
+    EXPECT_EQ(aspect[1], "16:9");
+    // The new engine's first answer ends the restart; the same item plays on.
+    ASSERT_TRUE(waitFor([&] { return !ctx->playback.restarting; }));
+    EXPECT_EQ(ctx->playlist.current, 0);
+    EXPECT_EQ(ctx->playbackEngine->instanceNumber(), instance + 1);
+    EXPECT_TRUE(ctx->playbackEngine->running());
+    EXPECT_EQ(windows.form1->windowTitle().toStdString(), "clip.avi - Brisk Player 2.0.0.1");
+}
+
+// A restarted engine that dies before its first answer ends the item; the next file still
+// starts as usual (the player is not left waiting for a restart forever).
+TEST_F(EngineTest, RestartedEngineThatDiesEarlyLeavesThePlayerUsable) {
+    startPlayer(Engine::Fake, "normal");
+    setPlaylist({kClip});
+    windows.form1->RepeatMedia1->setChecked(false);
+    playIndex(*ctx, windows, 0);
+    ASSERT_TRUE(waitMediaBegan());
+    test::writeText(engineHome() + "fake-script", "crashearly");
+    windows.form1->Force431->trigger();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_FALSE(ctx->playback.restarting);
+    EXPECT_FALSE(ctx->playback.playing);
+
+    test::writeText(engineHome() + "fake-script", "normal");
+    allowNextOpen();
+    playIndex(*ctx, windows, 0);
+    ASSERT_TRUE(waitMediaBegan());
+    EXPECT_EQ(windows.form1->windowTitle().toStdString(), "clip.avi - Brisk Player 2.0.0.1");
+    EXPECT_TRUE(waitFor([&] { return windows.form1->lblProgress->text().startsWith("0:00:"); }));
 }
 
 TEST_F(EngineTest, PathReachesTheEngineByteForByte) {

@@ -153,16 +153,57 @@ TEST_F(EngineTest, SecondOpenWithinTwoSecondsIsDropped) {
     EXPECT_EQ(ctx->playbackEngine->instanceNumber(), instance);
 }
 
-TEST_F(EngineTest, MissingEngineLeavesThePlayerIdle) {
+TEST_F(EngineTest, MissingEngineLeavesThePlayerIdleAndSaysSo) {
     const auto& media = mediaFixtures();
     startPlayer(Engine::Missing);
-    setPlaylist({media.video});
+    setPlaylist({media.video, media.short1});
+    windows.form1->RepeatMedia1->setChecked(true);
     playIndex(*ctx, windows, 0);
     EXPECT_FALSE(ctx->playbackEngine->running());
     EXPECT_FALSE(ctx->playback.playing);
     EXPECT_FALSE(ctx->playback.opening);
-    EXPECT_TRUE(windows.form1->lblStatus->text().isEmpty());
+    EXPECT_FALSE(ctx->playback.skipPending);  // no file plays without it: nothing is skipped
+    EXPECT_EQ(windows.form1->lblStatus->text(), "Cannot start the playback engine");
     EXPECT_EQ(windows.form1->lblProgress->text(), "00:00:00/00:00:00");
+}
+
+// A file the engine cannot play is named in the status label and the list goes on with the
+// next item; when every item fails the list stops after one pass.
+TEST_F(EngineTest, UnplayableItemsAreReportedAndSkipped) {
+    const auto& media = mediaFixtures();
+    startPlayer(Engine::Real);
+    TForm1& m = *windows.form1;
+    const std::string text = dir.path() + "not media.avi";
+    test::writeText(text, "just some words, no pictures\n");
+    const std::string gone = dir.path() + "deleted.avi";
+    setPlaylist({text, gone, media.short1});
+    m.RepeatMedia1->setChecked(false);
+    playIndex(*ctx, windows, 0);
+    EXPECT_TRUE(waitFor([&] { return m.lblStatus->text() == "Cannot play not media.avi"; }));
+    EXPECT_TRUE(waitFor([&] { return m.lblStatus->text() == "Cannot play deleted.avi"; }));
+    ASSERT_TRUE(waitFor([&] { return ctx->playlist.current == 2 && ctx->playback.mediaBegan; }));
+
+    // Only failures, with repeat on: one pass, then the player stays idle and says why.
+    stopPlayback(*ctx, windows);
+    ASSERT_TRUE(waitIdle());
+    m.RepeatMedia1->setChecked(true);
+    setPlaylist({text, gone});
+    allowNextOpen();
+    const int before = ctx->playbackEngine->instanceNumber();
+    playIndex(*ctx, windows, 0);
+    ASSERT_TRUE(waitFor([&] {
+        return m.lblStatus->text() == "Cannot play deleted.avi" && !ctx->playback.skipPending &&
+               !ctx->playbackEngine->running();
+    }));
+    EXPECT_EQ(ctx->playbackEngine->instanceNumber(), before + 2);
+    EXPECT_EQ(ctx->playlist.current, 1);
+
+    // The user's next choice starts a fresh pass.
+    allowNextOpen();
+    playIndex(*ctx, windows, 1);
+    EXPECT_TRUE(waitFor([&] { return ctx->playback.skipPending; }));
+    stopPlayback(*ctx, windows);  // and stopping drops the pending skip
+    EXPECT_FALSE(ctx->playback.skipPending);
 }
 
 }  // namespace
