@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/context.h"
+#include "app/open_request.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "engine/playback.h"
@@ -14,8 +15,6 @@
 namespace brisk {
 
 namespace {
-
-constexpr std::string_view kOpenPrefix = "[Open(";
 
 // Plays the entry unless something became current meanwhile. An open right after another one
 // (or right after start-up) would be dropped as a repeat, so it waits for that window to pass.
@@ -34,44 +33,6 @@ void playWhenNothingCurrent(AppContext& ctx, Windows& windows, int index) {
 }
 
 }  // namespace
-
-std::optional<std::string> openRequestPath(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    if (line.substr(0, kOpenPrefix.size()) != kOpenPrefix) {
-        return std::nullopt;
-    }
-    std::size_t first = line.find('"');
-    if (first == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::size_t second = line.find('"', first + 1);
-    std::string_view path = second == std::string_view::npos
-                                ? line.substr(first + 1)
-                                : line.substr(first + 1, second - first - 1);
-    if (path.empty() || path.find('\0') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return std::string(path);
-}
-
-std::vector<std::string> openRequestPaths(const std::vector<std::string>& lines) {
-    std::vector<std::string> paths;
-    for (const std::string& line : lines) {
-        if (auto path = openRequestPath(line)) {
-            paths.push_back(std::move(*path));
-        }
-    }
-    return paths;
-}
-
-std::optional<std::string> openRequestLine(const std::string& path) {
-    if (path.empty() || path.find_first_of(std::string_view("\"\n\0", 3)) != std::string::npos) {
-        return std::nullopt;
-    }
-    return std::string(kOpenPrefix) + '"' + path + "\")]";
-}
 
 void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std::string>& lines) {
     std::vector<std::string> paths = openRequestPaths(lines);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/context.h"
+#include "app/open_request.h"
 #include "app/shell_open.h"
 #include "app/tform1.h"
 #include "app/windows.h"
@@ -81,8 +82,7 @@ std::vector<std::string> openRequestLines(const std::vector<std::string>& files)
         if (auto line = openRequestLine(file)) {
             lines.push_back(std::move(*line));
         } else {
-            notice("cannot open \"" + file + "\": a double quote or a line break in a path cannot" +
-                   " be passed on");
+            notice("cannot open a path holding a NUL byte");
         }
     }
     return lines;

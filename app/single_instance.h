@@ -16,8 +16,8 @@ struct Windows;
 // since the instance that receives them has its own.
 std::vector<std::string> fileArguments(int argc, char** argv);
 
-// The request lines for the files. A path the request form cannot carry is left out and reported
-// on standard error.
+// The request lines for the files. A path no request can carry is left out and reported on
+// standard error.
 std::vector<std::string> openRequestLines(const std::vector<std::string>& files);
 
 // How this process starts.

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/open_request.h"
 #include "tests/support/process.h"
 #include "tests/support/test_support.h"
 
@@ -438,7 +439,8 @@ TEST_F(ShellOpenChannel, StartThatLosesTheLockHandsItsFilesToTheWinner) {
     ASSERT_GE(::inotify_add_watch(watch, channel.c_str(), IN_OPEN), 0);
 
     const std::string odd = "-x \xff\xc3\xa9 y.avi";
-    test::ChildProcess start(program, {odd, "a\"b.avi", "/abs/z.avi"}, cwd);
+    const std::string quoted = "a\"b\n.avi";
+    test::ChildProcess start(program, {odd, quoted, "/abs/z.avi"}, cwd);
     // It finds no channel and tries the lock; only then does the channel come up.
     ASSERT_TRUE(opened(watch, "open.lock"));
     int server = bindAt(socketPath, true);
@@ -448,13 +450,54 @@ TEST_F(ShellOpenChannel, StartThatLosesTheLockHandsItsFilesToTheWinner) {
     int client = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
     ASSERT_GE(client, 0);
 
-    // Byte for byte and made absolute; a path with a double quote cannot be passed on.
-    EXPECT_EQ(readToEnd(client), "[Open(\"" + cwd + odd + "\")]\n[Open(\"/abs/z.avi\")]\n");
+    // Byte for byte and made absolute; a path with a double quote or a line feed goes escaped.
+    std::istringstream received(readToEnd(client));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(received, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "[Open(\"" + cwd + odd + "\")]");
+    EXPECT_TRUE(lines[1].starts_with("[OpenEscaped(\"")) << lines[1];
+    EXPECT_EQ(lines[2], "[Open(\"/abs/z.avi\")]");
+    EXPECT_EQ(openRequestPaths(lines),
+              (std::vector<std::string>{cwd + odd, cwd + quoted, "/abs/z.avi"}));
     ::close(client);
     EXPECT_EQ(exitCodeOf(start), 0);
     ::close(server);
     ::close(watch);
     ::close(lock);
+}
+
+TEST_F(ShellOpenChannel, NamesWithQuotesLineFeedsAndBadUtf8OpenInTheRunningInstance) {
+    const std::string quoted = makeClip("say \"hi\".avi", 8);
+    const std::string oddName = "two\nlines \xff\xfe\".avi";
+    const std::string odd = makeClip(oddName, 2);
+    ASSERT_TRUE(fs::exists(quoted) && fs::exists(odd));
+
+    Program instance(program, {}, cwd);
+    ASSERT_TRUE(windowShown(*instance));
+    {
+        test::ChildProcess start(program, {quoted}, cwd);
+        EXPECT_EQ(exitCodeOf(start), 0);
+    }
+    EXPECT_TRUE(test::waitFor([&] { return engineOf(instance->pid(), quoted); }, kBoundMs));
+    EXPECT_TRUE(test::waitFor(
+        [&] {
+            auto name = mainWindowName(instance->pid());
+            return name && name->find("say \"hi\".avi") != std::string::npos;
+        },
+        kBoundMs));
+
+    // Given by a relative name while the first plays: it is added and follows.
+    {
+        test::ChildProcess start(program, {oddName}, media);
+        EXPECT_EQ(exitCodeOf(start), 0);
+    }
+    EXPECT_TRUE(test::waitFor([&] { return engineOf(instance->pid(), odd); }, kBoundMs));
+
+    instance->signal(SIGTERM);
+    EXPECT_EQ(exitCodeOf(*instance), 0);
 }
 
 TEST_F(ShellOpenChannel, TwoStartsAtOnceMakeOneInstance) {

@@ -1,13 +1,15 @@
-#include "app/shell_open.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/open_request.h"
+
 namespace brisk {
 namespace {
+
+using namespace std::string_literals;
 
 TEST(ShellOpen, PathOfARequestLine) {
     struct Case {
@@ -22,6 +24,7 @@ TEST(ShellOpen, PathOfARequestLine) {
         {"leading dash", R"([Open("-x.avi")])", "-x.avi"},
         {"non-ASCII bytes", "[Open(\"/m\xc3\xa9\xff/\xe6\x97\xa5.avi\")]",
          "/m\xc3\xa9\xff/\xe6\x97\xa5.avi"},
+        {"percent signs are plain text", R"([Open("/100%22.avi")])", "/100%22.avi"},
         {"carriage return in the path", "[Open(\"/a\rb.avi\")]", "/a\rb.avi"},
         {"cr lf end", "[Open(\"/media/a.avi\")]\r", "/media/a.avi"},
         {"text after the second quote ignored", R"([Open("/a.avi" "/b.avi")])", "/a.avi"},
@@ -35,7 +38,33 @@ TEST(ShellOpen, PathOfARequestLine) {
         {"leading space", R"( [Open("/media/a.avi")])", std::nullopt},
         {"prefix cut short", R"([Open"/a.avi")", std::nullopt},
         {"empty line", "", std::nullopt},
-        {"zero byte in the path", std::string("[Open(\"/a\0b\")]", 14), std::nullopt},
+        {"zero byte in the path", "[Open(\"/a\0b\")]"s, std::nullopt},
+
+        {"escaped quote", R"([OpenEscaped("/a%22b.avi")])", "/a\"b.avi"},
+        {"escaped line feed, cr lf end", "[OpenEscaped(\"/a%0Ab\")]\r", "/a\nb"},
+        {"escaped cr at the end of the path", "[OpenEscaped(\"/a%0D\")]\r", "/a\r"},
+        {"lower-case digits", R"([OpenEscaped("/%c3%a9%FF")])", "/\xc3\xa9\xff"},
+        {"other bytes stand for themselves", "[OpenEscaped(\"-a b)]\xc3\xa9\xff\")]",
+         "-a b)]\xc3\xa9\xff"},
+        {"escaped percent sign", R"([OpenEscaped("/%2522")])", "/%22"},
+        {"percent sign at the end", R"([OpenEscaped("/a%")])", std::nullopt},
+        {"one digit", R"([OpenEscaped("/a%4")])", std::nullopt},
+        {"digit and quote", R"([OpenEscaped("/a%4"")])", std::nullopt},
+        {"not hexadecimal", R"([OpenEscaped("/a%G1")])", std::nullopt},
+        {"sign", R"([OpenEscaped("/a%-1")])", std::nullopt},
+        {"space before a digit", R"([OpenEscaped("/a% 1")])", std::nullopt},
+        {"hexadecimal prefix", R"([OpenEscaped("/a%0x41")])", std::nullopt},
+        {"two percent signs", R"([OpenEscaped("/a%%41")])", std::nullopt},
+        {"escaped zero byte", R"([OpenEscaped("/a%00b")])", std::nullopt},
+        {"raw zero byte", "[OpenEscaped(\"/a\0b\")]"s, std::nullopt},
+        {"raw quote", R"([OpenEscaped("/a"b")])", std::nullopt},
+        {"empty escaped path", R"([OpenEscaped("")])", std::nullopt},
+        {"quote shared by both ends", R"([OpenEscaped(")])", std::nullopt},
+        {"no end", R"([OpenEscaped("/a.avi)", std::nullopt},
+        {"end cut short", R"([OpenEscaped("/a.avi"))", std::nullopt},
+        {"text after the end", R"([OpenEscaped("/a.avi")] )", std::nullopt},
+        {"escaped without quotes", R"([OpenEscaped(/a.avi)])", std::nullopt},
+        {"escaped, case differs", R"([openEscaped("/a.avi")])", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(openRequestPath(c.line), c.want) << c.name;
@@ -43,23 +72,54 @@ TEST(ShellOpen, PathOfARequestLine) {
 }
 
 TEST(ShellOpen, PathsKeepTheirOrderAndSkipOtherLines) {
-    std::vector<std::string> lines{R"([Open("/b.avi")])", "garbage", R"([Open("/a.avi")])",
-                                   R"([Open(/c.avi)])", R"([Open("/b.avi")])"};
-    EXPECT_EQ(openRequestPaths(lines), (std::vector<std::string>{"/b.avi", "/a.avi", "/b.avi"}));
+    std::vector<std::string> lines{R"([Open("/b.avi")])",       "garbage",
+                                   R"([OpenEscaped("/a%22")])", R"([Open(/c.avi)])",
+                                   R"([OpenEscaped("/%")])",    R"([Open("/b.avi")])"};
+    EXPECT_EQ(openRequestPaths(lines), (std::vector<std::string>{"/b.avi", "/a\"", "/b.avi"}));
 }
 
-TEST(ShellOpen, RequestLineCarriesThePathBackUnchanged) {
-    for (std::string path :
-         {"/my media/a b.avi", "/-x", "/m\xc3\xa9\xff.avi", "/a)].avi", "/a\rb", "/x("}) {
-        auto line = openRequestLine(path);
-        ASSERT_TRUE(line) << path;
-        EXPECT_EQ(openRequestPath(*line), path);
+TEST(ShellOpen, RequestLineCarriesAnyPathBackUnchanged) {
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c) {
+        everyByte += static_cast<char>(c);
     }
-    // The form has no way to carry these.
-    for (std::string path :
-         {std::string("/a\"b"), std::string("/a\nb"), std::string("/a\0b", 4), std::string()}) {
-        EXPECT_EQ(openRequestLine(path), std::nullopt);
+    struct Case {
+        std::string path;
+        bool escaped;
+    };
+    const Case cases[] = {
+        {"/my media/a b.avi", false},
+        {"-x.avi", false},
+        {"/a)].avi", false},
+        {"/x(", false},
+        {"/m\xc3\xa9\xff\xfe.avi", false},
+        {"/a\rb", false},
+        {"/a\r", false},
+        {"/100%22.avi", false},
+        {"/a\"b.avi", true},
+        {"\"", true},
+        {"/a\nb.avi", true},
+        {"/q\"%22 %4\")].avi%", true},
+        {"-\"\r\n\xff\xfe \xc3\xa9.avi\r", true},
+        {everyByte, true},
+    };
+    for (const Case& c : cases) {
+        auto line = openRequestLine(c.path);
+        ASSERT_TRUE(line) << c.path;
+        EXPECT_EQ(line->starts_with("[OpenEscaped(\""), c.escaped) << *line;
+        if (c.escaped) {
+            // Printable ASCII only, so no channel or terminal can bend it.
+            for (char b : *line) {
+                EXPECT_TRUE(b >= 0x20 && b <= 0x7e) << *line;
+            }
+        }
+        EXPECT_EQ(line->find('\n'), std::string::npos) << *line;
+        EXPECT_EQ(openRequestPath(*line), c.path) << *line;
+        EXPECT_EQ(openRequestPath(*line + "\r"), c.path) << *line;
     }
+    // No file has these names.
+    EXPECT_EQ(openRequestLine(""), std::nullopt);
+    EXPECT_EQ(openRequestLine("/a\0b"s), std::nullopt);
 }
 
 }  // namespace
