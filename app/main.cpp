@@ -28,12 +28,14 @@ void onTerminate(int) {
 int main(int argc, char** argv) {
     brisk::ignoreBrokenPipes();
     // Files on the command line go to the running instance when there is one; then this start
-    // ends here, before any window or display connection.
-    const std::vector<std::string> requests =
-        brisk::openRequestLines(brisk::fileArguments(argc, argv));
-    brisk::InstanceClaim claim = brisk::claimInstance(requests);
-    if (claim.forwarded) {
-        return 0;
+    // ends here, before any window or display connection, failing when a file did not go.
+    const brisk::StartRequests requests = brisk::startRequests(argc, argv);
+    brisk::InstanceClaim claim = brisk::claimInstance(requests.lines);
+    if (claim.role == brisk::InstanceClaim::Role::HandedOver) {
+        return requests.refused.empty() ? 0 : 1;
+    }
+    if (claim.role == brisk::InstanceClaim::Role::HandOverFailed) {
+        return 1;
     }
 
     // Every argument is a file, so Qt is given none to read as its own options.
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
 
     windows.form1->show();
     std::unique_ptr<brisk::ChannelServer> shellOpen =
-        brisk::startShellOpen(*ctx, windows, claim, requests);
+        brisk::startShellOpen(*ctx, windows, claim, requests.lines);
     int rc = QApplication::exec();
     shellOpen.reset();  // no more requests once the windows are going
     brisk::runShutdown(*ctx, windows);

@@ -17,7 +17,8 @@ namespace brisk {
 
 namespace {
 
-// How long a start waits for another starting process to bring its channel up.
+// How long a start waits for the running instance to take its files, or for another starting
+// process to bring its channel up.
 constexpr int kHandOverBoundMs = 10000;
 constexpr int kRetryMs = 20;
 
@@ -25,15 +26,12 @@ void notice(const std::string& text) {
     std::fprintf(stderr, "brisk-player: %s\n", text.c_str());
 }
 
-// The lines ended by LF and packed into messages that each fit one connection.
+// The lines ended by LF and packed into messages that each fit one connection; each line fits
+// one on its own.
 std::vector<std::string> packMessages(const std::vector<std::string>& lines) {
     std::vector<std::string> messages;
     std::string current;
     for (const std::string& line : lines) {
-        if (line.size() + 1 > kChannelMaxBytes) {
-            notice("a path of " + std::to_string(line.size()) + " bytes is too long to pass on");
-            continue;
-        }
         if (current.size() + line.size() + 1 > kChannelMaxBytes) {
             messages.push_back(std::move(current));
             current.clear();
@@ -47,12 +45,13 @@ std::vector<std::string> packMessages(const std::vector<std::string>& lines) {
     return messages;
 }
 
-// Sends the messages one connection after another, each handled before the next goes.
-SendResult sendAll(const std::string& socketPath, const std::vector<std::string>& messages,
-                   int64_t deadline) {
-    for (const std::string& message : messages) {
+// Sends the messages from the next one on, one connection after another, each handled before
+// the next goes. On return, next is the first message not handled.
+SendResult sendFrom(const std::string& socketPath, const std::vector<std::string>& messages,
+                    std::size_t& next, int64_t deadline) {
+    for (; next < messages.size(); ++next) {
         int left = static_cast<int>(std::max<int64_t>(deadline - tickCount(), 1));
-        SendResult r = sendToChannel(socketPath, message, left);
+        SendResult r = sendToChannel(socketPath, messages[next], left);
         if (r != SendResult::Sent) {
             return r;
         }
@@ -60,32 +59,66 @@ SendResult sendAll(const std::string& socketPath, const std::vector<std::string>
     return SendResult::Sent;
 }
 
+// Ends a start, saying that the running instance did not take the files of the messages from
+// next on, or when unanswered that it may not have taken them.
+void reportHandOverFailed(InstanceClaim& claim, const std::vector<std::string>& messages,
+                          std::size_t next, bool unanswered) {
+    std::size_t files = 0;
+    for (std::size_t i = next; i < messages.size(); ++i) {
+        files += static_cast<std::size_t>(std::count(messages[i].begin(), messages[i].end(), '\n'));
+    }
+    std::string text = unanswered ? "the running player took the request but did not confirm it"
+                                  : "the running player did not answer";
+    text += " within " + std::to_string(kHandOverBoundMs / 1000) + " s";
+    if (files > 0) {
+        text += "; " + std::to_string(files) + (files == 1 ? " file" : " files") +
+                (unanswered ? " may not be opened" : " not opened");
+    }
+    notice(text);
+    claim.role = InstanceClaim::Role::HandOverFailed;
+}
+
 }  // namespace
 
-std::vector<std::string> fileArguments(int argc, char** argv) {
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        std::string given = argv[i];
+StartRequests startRequests(const std::vector<std::string>& args,
+                            const std::string& workingFolder) {
+    StartRequests requests;
+    for (const std::string& given : args) {
         if (given.empty()) {
             continue;
         }
-        std::error_code ec;
-        std::filesystem::path absolute = std::filesystem::absolute(given, ec);
-        files.push_back(ec ? given : absolute.string());
-    }
-    return files;
-}
-
-std::vector<std::string> openRequestLines(const std::vector<std::string>& files) {
-    std::vector<std::string> lines;
-    for (const std::string& file : files) {
-        if (auto line = openRequestLine(file)) {
-            lines.push_back(std::move(*line));
+        std::filesystem::path path(given);
+        if (path.is_relative()) {
+            if (workingFolder.empty()) {
+                requests.refused.push_back("cannot open \"" + given +
+                                           "\": the working folder is gone, so the path cannot" +
+                                           " be made absolute");
+                continue;
+            }
+            path = std::filesystem::path(workingFolder) / path;
+        }
+        std::optional<std::string> line = openRequestLine(path.string());
+        if (!line) {
+            requests.refused.push_back("cannot open a path holding a NUL byte");
+        } else if (line->size() + 1 > kChannelMaxBytes) {
+            requests.refused.push_back("cannot open a path of " + std::to_string(given.size()) +
+                                       " bytes: its request is too long to pass on");
         } else {
-            notice("cannot open a path holding a NUL byte");
+            requests.lines.push_back(std::move(*line));
         }
     }
-    return lines;
+    return requests;
+}
+
+StartRequests startRequests(int argc, char** argv) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::current_path(ec);
+    StartRequests requests =
+        startRequests(std::vector<std::string>(argv + 1, argv + argc), ec ? "" : folder.string());
+    for (const std::string& message : requests.refused) {
+        notice(message);
+    }
+    return requests;
 }
 
 InstanceClaim claimInstance(const std::vector<std::string>& lines) {
@@ -97,10 +130,16 @@ InstanceClaim claimInstance(const std::vector<std::string>& lines) {
     }
     const std::vector<std::string> messages = packMessages(lines);
     const int64_t deadline = tickCount() + kHandOverBoundMs;
+    std::size_t next = 0;
     for (;;) {
-        SendResult sent = sendAll(place.socketPath, messages, deadline);
+        SendResult sent = sendFrom(place.socketPath, messages, next, deadline);
         if (sent == SendResult::Sent) {
-            claim.forwarded = true;
+            claim.role = InstanceClaim::Role::HandedOver;
+            return claim;
+        }
+        if (sent == SendResult::Unanswered) {
+            // Sending again could open the files twice.
+            reportHandOverFailed(claim, messages, next, true);
             return claim;
         }
         if (sent == SendResult::NoInstance) {
@@ -122,7 +161,7 @@ InstanceClaim claimInstance(const std::vector<std::string>& lines) {
             }
         }
         if (tickCount() >= deadline) {
-            notice("the running instance does not answer; starting without the open channel");
+            reportHandOverFailed(claim, messages, next, false);
             return claim;
         }
         sleepMs(kRetryMs);

@@ -242,10 +242,10 @@ SendResult sendToChannel(const std::string& socketPath, std::string_view text, i
     while (waitFor(socket.fd, POLLIN, deadline)) {
         ssize_t n = ::read(socket.fd, buffer, sizeof buffer);
         if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-            break;
+            return SendResult::Sent;
         }
     }
-    return SendResult::Sent;
+    return SendResult::Unanswered;
 }
 
 ChannelListener::~ChannelListener() {

@@ -54,11 +54,13 @@ private:
     int fd_ = -1;
 };
 
-enum class SendResult { Sent, NoInstance, Failed };
+enum class SendResult { Sent, NoInstance, Failed, Unanswered };
 
 // Connects to the instance, writes the text and waits until the instance has closed the
 // connection (it closes once it has handled what was sent), all within boundMs. NoInstance when
 // nothing listens there: no socket file, or one left by a run that ended without removing it.
+// Failed when the text could not be sent whole; Unanswered when it was sent but the connection
+// was not closed in time, so the instance may still handle it.
 SendResult sendToChannel(const std::string& socketPath, std::string_view text, int boundMs);
 
 // The instance's listening socket, non-blocking. The socket file is removed on destruction while

@@ -142,6 +142,17 @@ int exitCodeOf(test::ChildProcess& process) {
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Arguments for /bin/sh that start the program with the arguments and its standard error going
+// to the errors file, after the shell command before (given as "command &&", or empty).
+std::vector<std::string> loggedStart(const std::string& program, const std::string& errors,
+                                     const std::vector<std::string>& args,
+                                     const std::string& before = "") {
+    std::vector<std::string> all{
+        "-c", "errors=$1; shift; " + before + " exec \"$0\" \"$@\" 2>\"$errors\"", program, errors};
+    all.insert(all.end(), args.begin(), args.end());
+    return all;
+}
+
 sockaddr_un addressOf(const std::string& socketPath) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -495,6 +506,41 @@ TEST_F(ShellOpenChannel, NamesWithQuotesLineFeedsAndBadUtf8OpenInTheRunningInsta
         EXPECT_EQ(exitCodeOf(start), 0);
     }
     EXPECT_TRUE(test::waitFor([&] { return engineOf(instance->pid(), odd); }, kBoundMs));
+
+    instance->signal(SIGTERM);
+    EXPECT_EQ(exitCodeOf(*instance), 0);
+}
+
+TEST_F(ShellOpenChannel, StartThatCannotHandItsFilesOverSaysWhyAndFails) {
+    const std::string clip = makeClip("clip.avi", 20);
+    Program instance(program, {}, cwd);
+    ASSERT_TRUE(windowShown(*instance));
+    const std::string errors = dir.path() + "errors.txt";
+
+    // From a working folder that is gone a relative name cannot be made absolute; the other
+    // file is still handed over.
+    const std::string gone = dir.path() + "gone/";
+    fs::create_directories(gone);
+    {
+        test::ChildProcess start(
+            "/bin/sh", loggedStart(program, errors, {"lost.avi", clip}, "rmdir -- \"$(pwd)\" &&"),
+            gone);
+        EXPECT_EQ(exitCodeOf(start), 1);
+    }
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_NE(test::readText(errors).find("\"lost.avi\""), std::string::npos)
+        << test::readText(errors);
+    EXPECT_TRUE(test::waitFor([&] { return engineOf(instance->pid(), clip); }, kBoundMs));
+
+    // A player that has stopped answering: the start says so rather than claim the file went.
+    instance->signal(SIGSTOP);
+    {
+        test::ChildProcess start("/bin/sh", loggedStart(program, errors, {clip}), cwd);
+        EXPECT_EQ(exitCodeOf(start), 1);
+    }
+    EXPECT_NE(test::readText(errors).find("did not confirm"), std::string::npos)
+        << test::readText(errors);
+    instance->signal(SIGCONT);
 
     instance->signal(SIGTERM);
     EXPECT_EQ(exitCodeOf(*instance), 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/open_request.h"
+#include "app/single_instance.h"
 
 namespace brisk {
 namespace {
@@ -120,6 +121,31 @@ TEST(ShellOpen, RequestLineCarriesAnyPathBackUnchanged) {
     // No file has these names.
     EXPECT_EQ(openRequestLine(""), std::nullopt);
     EXPECT_EQ(openRequestLine("/a\0b"s), std::nullopt);
+}
+
+TEST(ShellOpen, StartRequestsMakePathsAbsoluteOrSayWhyNot) {
+    StartRequests r = startRequests({"a b.avi", "", "-x\".avi", "/abs/\nz.avi"}, "/work dir/");
+    EXPECT_TRUE(r.refused.empty());
+    EXPECT_EQ(
+        openRequestPaths(r.lines),
+        (std::vector<std::string>{"/work dir/a b.avi", "/work dir/-x\".avi", "/abs/\nz.avi"}));
+
+    // Without a working folder a relative path would name another file in the instance.
+    r = startRequests({"lost.avi", "/abs/z.avi"}, "");
+    EXPECT_EQ(openRequestPaths(r.lines), (std::vector<std::string>{"/abs/z.avi"}));
+    ASSERT_EQ(r.refused.size(), 1u);
+    EXPECT_NE(r.refused[0].find("\"lost.avi\""), std::string::npos) << r.refused[0];
+
+    // The bound is on the request line with its LF: "[OpenEscaped(\"" and "\")]" around a path
+    // whose quotes take three bytes each.
+    const std::size_t quotes = 20000;
+    const std::string fits =
+        "/" + std::string(quotes, '"') + std::string(kChannelMaxBytes - 19 - 3 * quotes, 'a');
+    r = startRequests({fits, fits + "a"}, "/");
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].size() + 1, kChannelMaxBytes);
+    EXPECT_EQ(openRequestPaths(r.lines), (std::vector<std::string>{fits}));
+    EXPECT_EQ(r.refused.size(), 1u);
 }
 
 }  // namespace
