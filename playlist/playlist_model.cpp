@@ -103,7 +103,10 @@ void sortEntries(PlaylistTable& table, int kind) {
 
 std::vector<std::string> rememberedPaths(const std::string& fileText) {
     std::vector<std::string> lines = splitLines(fileText);
-    std::erase_if(lines, [](const std::string& line) { return line.size() <= 2; });
+    // A path is cut at a NUL byte on its way to the engine, which would then play another file.
+    std::erase_if(lines, [](const std::string& line) {
+        return line.size() <= 2 || line.find('\0') != std::string::npos;
+    });
     return lines;
 }
 

@@ -33,7 +33,7 @@ std::string sortKey(const StreamInfob& entry, int kind);
 // computed once. The current and key indexes are not adjusted.
 void sortEntries(PlaylistTable& table, int kind);
 
-// Lines of pl.txt that name a file: every line longer than two characters.
+// Lines of pl.txt that name a file: every line longer than two characters without a NUL byte.
 std::vector<std::string> rememberedPaths(const std::string& fileText);
 // pl.txt for the playlist: every path in table order, CR LF after each.
 std::string rememberedPlaylistText(const PlaylistTable& table);

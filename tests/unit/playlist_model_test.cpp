@@ -363,6 +363,10 @@ TEST(PlaylistFile, ReadKeepsLinesLongerThanTwoCharacters) {
          {"\x01\x02\x03", "\xFF\xFE\xFD\xFC", "not a path"}},
         {"very long line", "/a\r\n" + longPath + "\r\n", {longPath}},
         {"bare CR ends a line", "/a.mp3\r/b.mp3\r", {"/a.mp3", "/b.mp3"}},
+        // The engine would be handed the path up to the NUL: another file.
+        {"a NUL byte drops the line",
+         std::string("/m/a.mp3\0/etc/x.mp3\r\n/m/b.mp3\r\n\0\0\0\r\n/m/c.mp3\0\r\n", 47),
+         {"/m/b.mp3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
