@@ -138,7 +138,7 @@ void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& 
         ctx.system.lastUpdate = *r.lastUpdate;
     }
     if (r.vol) {
-        ctx.volume = std::clamp(*r.vol, 0, 1000);
+        ctx.volume = *r.vol;
     }
     if (r.lang) {
         selectExact(p.Languages, *r.lang);
@@ -192,9 +192,6 @@ void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& 
             box->setChecked(**value);
         }
     }
-    if (!r.completed(5)) {
-        return;
-    }
     m.ResizeFormforVideo1->setChecked(p.ResizeWindow->isChecked());
     // 6. screen fonts
     p.OSDFonts->clear();
@@ -214,9 +211,6 @@ void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& 
     }
     if (r.osdBg) {
         p.OSDBGColour->setColour(*r.osdBg);
-    }
-    if (!r.completed(7)) {
-        return;
     }
     // 8. menu items from the preferences
     m.EnableOnScreenDisplay1->setChecked(p.OSDEnabled->isChecked());
@@ -248,9 +242,6 @@ void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& 
         for (const std::string& name : *r.extraSkins) {
             setTextBytes(new QListWidgetItem(p.Skins), name);
         }
-    }
-    if (!r.completed(10)) {
-        return;
     }
     // 11. language, 12. current skin
     LoadLanguage(ctx, windows);

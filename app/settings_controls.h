@@ -12,8 +12,8 @@ class TForm2;
 // The early read during main-window creation: skin, language and wizard flag.
 void loadEarlySettings(AppContext& ctx);
 
-// The full load into the controls, once, at the first show. Reports a load error through the
-// context and keeps what was read before it.
+// The full load into the controls, once, at the first show. Values that cannot be read are
+// reported through the context in one message; their controls keep their defaults.
 void loadSettings(AppContext& ctx, Windows& windows);
 
 // Writes what a load read into the controls and program-wide values, in load order.

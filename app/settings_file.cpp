@@ -27,76 +27,81 @@ int hexDigit(char c) {
     return -1;
 }
 
-// Reads keys in order and stops at the first value that does not convert.
+// A stored value as a message shows it: bounded, whatever the file holds.
+std::string shownValue(const std::string& raw) {
+    constexpr std::size_t kShown = 40;
+    return raw.size() <= kShown ? raw : raw.substr(0, kShown) + "...";
+}
+
+std::string orDefault(std::string name, std::string_view fallback) {
+    return name.empty() ? std::string(fallback) : name;
+}
+
+// Reads keys in order. A value that does not convert leaves its field empty and is noted;
+// the keys after it are read all the same.
 class Reader {
 public:
-    Reader(const IniDocument& ini, SettingsRead& out) : ini_(ini), out_(out) {}
-
-    bool failed() const { return out_.error.has_value(); }
-
-    void step(int n) {
-        if (!failed()) {
-            out_.reachedStep = n;
-        }
-    }
+    explicit Reader(const IniDocument& ini) : ini_(ini) {}
 
     template <typename T>
     void boolean(const char* section, const char* key, std::optional<T>& field) {
-        if (!failed()) {
-            field = parseProfileBool(ini_.read(section, key));
-        }
+        field = parseProfileBool(ini_.read(section, key));
     }
 
     void text(const char* section, const char* key, std::optional<std::string>& field) {
-        if (!failed()) {
-            field = ini_.read(section, key);
-        }
+        field = ini_.read(section, key);
     }
 
-    void integer(const char* section, const char* key, std::optional<int>& field) {
-        if (failed()) {
-            return;
-        }
-        std::string raw = ini_.read(section, key);
-        if (auto v = parseProfileInt(raw)) {
-            field = *v;
-        } else {
-            fail(raw, "integer", section, key);
-        }
+    void integer(const char* section, const char* key, std::optional<int>& field, IntRange range) {
+        convert(section, key, "integer", field, [range](const std::string& raw) {
+            auto v = parseProfileInt(raw);
+            return v ? std::optional<int>(range.clamp(*v)) : std::nullopt;
+        });
     }
 
     void colour(const char* section, const char* key, std::optional<Rgb>& field) {
-        if (failed()) {
-            return;
-        }
-        std::string raw = ini_.read(section, key);
-        if (auto v = parseColourText(raw)) {
-            field = *v;
-        } else {
-            fail(raw, "colour", section, key);
-        }
+        convert(section, key, "colour", field,
+                [](const std::string& raw) { return parseColourText(raw); });
     }
 
     void date(const char* section, const char* key, std::optional<std::optional<Day>>& field) {
-        if (failed()) {
-            return;
-        }
-        std::string raw = ini_.read(section, key);
-        if (auto d = parseStoredDate(raw)) {
-            field = d;
-        } else {
-            fail(raw, "date", section, key);
-        }
+        convert(section, key, "date", field, [](const std::string& raw) {
+            auto d = parseStoredDate(raw);
+            return d ? std::optional<std::optional<Day>>(d) : std::nullopt;
+        });
     }
 
-    void fail(const std::string& raw, const char* kind, const char* section, const char* key) {
-        out_.error = "'" + raw + "' is not a valid " + kind + " value (key \"" + key +
-                     "\" in section [" + section + "]). Settings after it were not loaded.";
+    void problem(std::string text) { problems_.push_back(std::move(text)); }
+
+    // One message for everything that could not be read, or none.
+    std::optional<std::string> report() const {
+        if (problems_.empty()) {
+            return std::nullopt;
+        }
+        std::string message = "Some settings could not be loaded and keep their defaults:";
+        for (const std::string& p : problems_) {
+            message += "\n" + p;
+        }
+        return message;
     }
 
 private:
+    template <typename T, typename Parse>
+    void convert(const char* section, const char* key, const char* kind, std::optional<T>& field,
+                 Parse parse) {
+        std::optional<std::string> raw = ini_.value(section, key);
+        if (!raw) {
+            problem(std::string("\"") + key + "\" in section [" + section + "] is missing.");
+        } else if (auto v = parse(*raw)) {
+            field = std::move(*v);
+        } else {
+            problem("'" + shownValue(*raw) + "' is not a valid " + kind + " value for \"" + key +
+                    "\" in section [" + section + "].");
+        }
+    }
+
     const IniDocument& ini_;
-    SettingsRead& out_;
+    std::vector<std::string> problems_;
 };
 
 }  // namespace
@@ -144,8 +149,8 @@ std::string colourText(Rgb c) {
 
 EarlySettings readEarlySettings(const IniDocument& ini) {
     EarlySettings e;
-    e.skin = ini.read("general", "skin");
-    e.lang = ini.read("general", "lang");
+    e.skin = orDefault(ini.read("general", "skin"), kDefaultSkin);
+    e.lang = orDefault(ini.read("general", "lang"), kDefaultLanguage);
     e.wizard = parseProfileBool(ini.read("general", "wiz"));
     return e;
 }
@@ -153,67 +158,54 @@ EarlySettings readEarlySettings(const IniDocument& ini) {
 SettingsRead readSettings(const IniDocument& ini, const std::optional<std::string>& skText,
                           const std::string& skError) {
     SettingsRead out;
-    Reader r(ini, out);
+    Reader r(ini);
 
-    r.step(1);
     for (std::size_t i = 0; i < kFileAssExtensions.size(); ++i) {
         r.boolean("fileass", std::string(kFileAssExtensions[i]).c_str(), out.fileAss[i]);
     }
 
-    r.step(2);
     r.boolean("general", "firsttime", out.firstTime);
     r.boolean("general", "minft", out.minft);
     r.date("general", "lastupdate", out.lastUpdate);
-    r.integer("general", "vol", out.vol);
-    r.text("general", "lang", out.lang);
+    r.integer("general", "vol", out.vol, kVolumeRange);
+    out.lang = orDefault(ini.read("general", "lang"), kDefaultLanguage);
 
-    r.step(3);
     r.boolean("general", "rem", out.rem);
     r.boolean("general", "clear", out.clear);
     r.boolean("general", "rep", out.rep);
     r.boolean("general", "ontop", out.ontop);
     r.boolean("general", "min", out.min);
 
-    r.step(4);
     r.text("general", "defsave", out.defsave);
 
-    r.step(5);
-    r.integer("audiovideo", "chls", out.chls);
-    r.integer("audiovideo", "apctrt", out.apctrt);
+    r.integer("audiovideo", "chls", out.chls, kChannelsRange);
+    r.integer("audiovideo", "apctrt", out.apctrt, kAspectRange);
     r.boolean("audiovideo", "remvol", out.remvol);
     r.boolean("audiovideo", "remvid", out.remvid);
     r.boolean("audiovideo", "remge", out.remge);
     r.boolean("audiovideo", "vidwin", out.vidwin);
     r.boolean("audiovideo", "resizewin", out.resizewin);
 
-    r.step(6);  // the font list is filled by the window side
-    r.step(7);
     r.boolean("osd", "enabled", out.osdEnabled);
     r.text("osd", "fontface", out.osdFontFace);
-    r.integer("osd", "fontsize", out.osdFontSize);
+    r.integer("osd", "fontsize", out.osdFontSize, kFontSizeRange);
     r.colour("osd", "fgcolour", out.osdFg);
     r.colour("osd", "bgcolour", out.osdBg);
 
-    r.step(8);
-    r.step(9);
     r.boolean("osd", "boldfont", out.boldFont);
-    r.integer("osd", "borderthick", out.borderThick);
-    r.integer("osd", "fontsize", out.subFontSize);
+    r.integer("osd", "borderthick", out.borderThick, kBorderThickRange);
+    // fontsize is shared with the on-screen display: read once, so a bad value is reported once.
+    out.subFontSize = out.osdFontSize;
     r.colour("osd", "fontcolor", out.fontColor);
     r.colour("osd", "bordercolor", out.borderColor);
     r.text("osd", "fontface", out.subFontFace);
 
-    r.step(10);
-    if (!r.failed()) {
-        if (skText) {
-            out.extraSkins = splitLines(*skText);
-        } else {
-            out.error = skError.empty() ? std::string("Cannot read the skin list") : skError;
-        }
+    if (skText) {
+        out.extraSkins = splitLines(*skText);
+    } else {
+        r.problem(skError.empty() ? std::string("Cannot read the skin list.") : skError);
     }
-    r.step(11);
-    r.step(12);
-    r.step(13);
+    out.error = r.report();
     return out;
 }
 
@@ -221,7 +213,7 @@ void writeSettings(IniDocument& ini, const SettingsValues& v) {
     for (std::size_t i = 0; i < kFileAssExtensions.size(); ++i) {
         ini.write("fileass", kFileAssExtensions[i], boolText(i < v.fileAss.size() && v.fileAss[i]));
     }
-    ini.write("general", "vol", std::to_string(v.vol));
+    ini.write("general", "vol", std::to_string(kVolumeRange.clamp(v.vol)));
     ini.write("general", "lang", v.lang);
     ini.write("general", "lastupdate", v.lastUpdate ? formatIsoDate(*v.lastUpdate) : "");
     ini.write("general", "firsttime", boolText(v.firstTime));
@@ -234,8 +226,8 @@ void writeSettings(IniDocument& ini, const SettingsValues& v) {
     ini.write("general", "min", boolText(v.min));
     ini.write("general", "defsave", v.defsave);
     ini.write("general", "skin", v.skin);
-    ini.write("audiovideo", "chls", std::to_string(v.chls));
-    ini.write("audiovideo", "apctrt", std::to_string(v.apctrt));
+    ini.write("audiovideo", "chls", std::to_string(kChannelsRange.clamp(v.chls)));
+    ini.write("audiovideo", "apctrt", std::to_string(kAspectRange.clamp(v.apctrt)));
     ini.write("audiovideo", "remvol", boolText(v.remvol));
     ini.write("audiovideo", "remvid", boolText(v.remvid));
     ini.write("audiovideo", "remge", boolText(v.remge));
@@ -245,12 +237,12 @@ void writeSettings(IniDocument& ini, const SettingsValues& v) {
     // values are written last and so stand in the file.
     ini.write("osd", "enabled", boolText(v.osdEnabled));
     ini.write("osd", "fontface", v.osdFontFace);
-    ini.write("osd", "fontsize", std::to_string(v.osdFontSize));
+    ini.write("osd", "fontsize", std::to_string(kFontSizeRange.clamp(v.osdFontSize)));
     ini.write("osd", "fgcolour", colourText(v.osdFg));
     ini.write("osd", "bgcolour", colourText(v.osdBg));
     ini.write("osd", "boldfont", boolText(v.boldFont));
-    ini.write("osd", "borderthick", std::to_string(v.borderThick));
-    ini.write("osd", "fontsize", std::to_string(v.subFontSize));
+    ini.write("osd", "borderthick", std::to_string(kBorderThickRange.clamp(v.borderThick)));
+    ini.write("osd", "fontsize", std::to_string(kFontSizeRange.clamp(v.subFontSize)));
     ini.write("osd", "fontcolor", colourText(v.fontColor));
     ini.write("osd", "bordercolor", colourText(v.borderColor));
     ini.write("osd", "fontface", v.subFontFace);

@@ -17,6 +17,22 @@ inline constexpr std::array<std::string_view, 32> kFileAssExtensions{
     "mpg", "mpeg", "mpe", "divx", "vob",  "wmv", "mov", "wmx", "wvx", "ogm", "k3g",
     "3gp", "skm",  "mpv", "mp4",  "m4v",  "asx", "asf", "wmp", "m1v", "m2v"};
 
+// The integer settings' ranges; a value outside is taken as the nearer end.
+struct IntRange {
+    int lo;
+    int hi;
+    int clamp(int v) const { return v < lo ? lo : v > hi ? hi : v; }
+};
+inline constexpr IntRange kVolumeRange{0, 1000};
+inline constexpr IntRange kChannelsRange{0, 2};
+inline constexpr IntRange kAspectRange{0, 3};
+inline constexpr IntRange kFontSizeRange{1, 999};
+inline constexpr IntRange kBorderThickRange{0, 99};
+
+// What an empty `lang` or `skin` stands for.
+inline constexpr std::string_view kDefaultLanguage = "english";
+inline constexpr std::string_view kDefaultSkin = "default";
+
 // Every persisted setting, as gathered from its store for saving.
 struct SettingsValues {
     std::vector<bool> fileAss = std::vector<bool>(kFileAssExtensions.size(), false);
@@ -53,8 +69,9 @@ struct SettingsValues {
     std::string subFontFace;
 };
 
-// What a load read, key by key, in file order. A load stops at the first key it cannot
-// convert: the fields before it are set, the rest stay empty, and `error` says why.
+// What a load read, key by key, in file order. A key whose value does not convert stays
+// empty (its control keeps its default) and loading goes on; `error` then names every such
+// key and value in one message. Integers are clamped to their ranges.
 struct SettingsRead {
     std::vector<std::optional<bool>> fileAss =
         std::vector<std::optional<bool>>(kFileAssExtensions.size());
@@ -76,14 +93,11 @@ struct SettingsRead {
     std::optional<std::string> subFontFace;
     std::optional<std::vector<std::string>> extraSkins;  // lines of sk.txt
 
-    // The load step (1..12) that was under way when loading stopped; 13 when it finished.
-    int reachedStep = 13;
     std::optional<std::string> error;
-
-    bool completed(int step) const { return reachedStep > step; }
 };
 
-// Values read while the main window is being created.
+// Values read while the main window is being created; an empty language or skin name reads
+// as the default one.
 struct EarlySettings {
     std::string skin;
     std::string lang;

@@ -189,19 +189,61 @@ TEST_F(StartupTest, ReminderPromptsAfterThirtyDays) {
     }
 }
 
-TEST_F(StartupTest, BadValueIsReportedOnceAndEarlierValuesStand) {
+TEST_F(StartupTest, BadValueIsReportedOnceAndTheOtherSettingsSurviveTheExit) {
+    // Values unlike every default, so a key that was not loaded shows in the saved file.
     editPref("fileass", "wav", "TRUE");
+    editPref("general", "vol", "99999999999");
+    editPref("general", "firsttime", "FALSE");
+    editPref("general", "lastupdate", formatIsoDate(today()));
     editPref("general", "minft", "FALSE");
-    editPref("general", "vol", "abc");
-    editPref("general", "rem", "FALSE");  // after the bad key: not read
+    for (const char* key : {"rem", "clear", "rep", "ontop", "min"}) {
+        editPref("general", key, "FALSE");
+    }
+    editPref("general", "defsave", "/home/u/Shots");
+    editPref("audiovideo", "chls", "77");
+    editPref("audiovideo", "apctrt", "3");
+    editPref("audiovideo", "remvol", "FALSE");
+    editPref("audiovideo", "resizewin", "TRUE");
+    editPref("osd", "enabled", "FALSE");
+    editPref("osd", "fontface", "Some Subtitle Face");
+    editPref("osd", "fontsize", "31");
+    editPref("osd", "fgcolour", "123456");
+    editPref("osd", "bgcolour", "ABCDEF");
+    editPref("osd", "boldfont", "FALSE");
+    editPref("osd", "borderthick", "7");
+    editPref("osd", "fontcolor", "FEDCBA");
+    editPref("osd", "bordercolor", "0A0B0C");
+    const std::string before = test::readText(pref());
     start();
     showMain();
-    ASSERT_TRUE(test::waitFor([&] { return !reported.empty(); }));
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_NE(reported[0].find("'abc'"), std::string::npos);
-    EXPECT_EQ(windows.form2->FileAss->item(2)->checkState(), Qt::Checked);
-    EXPECT_TRUE(windows.form1->RememberPlaylist1->isChecked());  // design default stands
+    EXPECT_NE(reported[0].find("'99999999999'"), std::string::npos) << reported[0];
+    EXPECT_NE(reported[0].find("\"vol\""), std::string::npos) << reported[0];
+    EXPECT_EQ(ctx->volume, 1000);  // the bad key keeps its default
+    EXPECT_FALSE(windows.form1->OnTopwhileplayig1->isChecked());
+    EXPECT_TRUE(windows.form1->Full51Channel1->isChecked());
     EXPECT_TRUE(windows.form1->isVisible());
+
+    dispatchCommand(*ctx, windows, 2);
+    ASSERT_TRUE(alerted.empty()) << alerted.front();
+    std::string expected = before;
+    expected.replace(expected.find("vol=99999999999"), 15, "vol=1000");
+    expected.replace(expected.find("chls=77"), 7, "chls=2");
+    EXPECT_EQ(test::readText(pref()), expected);
+}
+
+TEST_F(StartupTest, EmptyLanguageAndSkinStartInEnglishWithTheDefaultSkin) {
+    editPref("general", "lang", "");
+    editPref("general", "skin", "");
+    start();
+    showMain();
+    EXPECT_TRUE(reported.empty()) << reported.front();
+    ASSERT_NE(windows.form2->Languages->currentItem(), nullptr);
+    EXPECT_EQ(windows.form2->Languages->currentItem()->text(), "english");
+    EXPECT_EQ(windows.form2->Skins->currentRow(), 0);
+    dispatchCommand(*ctx, windows, 2);
+    EXPECT_EQ(savedPref().value("general", "lang"), "english");
+    EXPECT_EQ(savedPref().value("general", "skin"), "default");
 }
 
 TEST_F(StartupTest, GarbageOrMissingFilesAreReportedAndTheProgramRuns) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/settings_file.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -74,7 +76,6 @@ TEST(SettingsFile, ReadsBackWhatItWrote) {
     writeSettings(ini, v);
     SettingsRead r = readSettings(IniDocument::parse(ini.serialize()), std::string("blue\r\n"));
     ASSERT_FALSE(r.error) << *r.error;
-    EXPECT_EQ(r.reachedStep, 13);
     EXPECT_EQ(r.fileAss[0], true);
     EXPECT_EQ(r.fileAss[1], false);
     EXPECT_EQ(r.vol, 640);
@@ -105,46 +106,140 @@ TEST(SettingsFile, ShippedFileLoadsCompletely) {
     EXPECT_EQ(splitLines(rewritten.serialize()).size(), splitLines(shipped.serialize()).size());
 }
 
-TEST(SettingsFile, LoadStopsAtTheFirstBadValueAndKeepsEarlierKeys) {
+TEST(SettingsFile, BadValueIsReportedAndLoadingGoesOn) {
     struct Case {
         const char* name;
         const char* section;
         const char* key;
         const char* value;
-        int stopStep;
-        const char* inMessage;
+        std::function<bool(const SettingsRead&)> leftUnset;
     };
     const Case cases[] = {
-        {"vol not a number", "general", "vol", "abc", 2, "'abc'"},
-        {"vol empty", "general", "vol", "", 2, "vol"},
-        {"vol too large", "general", "vol", "99999999999", 2, "vol"},
-        {"bad date", "general", "lastupdate", "someday", 2, "lastupdate"},
-        {"chls", "audiovideo", "chls", "2x", 5, "chls"},
-        {"osd font size", "osd", "fontsize", "big", 7, "fontsize"},
-        {"colour", "osd", "fgcolour", "12345", 7, "fgcolour"},
-        {"border", "osd", "borderthick", "-", 9, "borderthick"},
+        {"vol not a number", "general", "vol", "abc", [](auto& r) { return !r.vol; }},
+        {"vol empty", "general", "vol", "", [](auto& r) { return !r.vol; }},
+        {"vol too large", "general", "vol", "99999999999", [](auto& r) { return !r.vol; }},
+        {"bad date", "general", "lastupdate", "someday", [](auto& r) { return !r.lastUpdate; }},
+        {"chls", "audiovideo", "chls", "abc", [](auto& r) { return !r.chls; }},
+        {"osd font size", "osd", "fontsize", "big",
+         [](auto& r) { return !r.osdFontSize && !r.subFontSize; }},
+        {"colour", "osd", "fgcolour", "12345", [](auto& r) { return !r.osdFg; }},
+        {"border", "osd", "borderthick", "-", [](auto& r) { return !r.borderThick; }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         IniDocument ini = IniDocument::parse(shippedPrefText());
-        ini.write("general", "minft", "FALSE");
+        ini.write("general", "rem", "FALSE");
+        ini.write("osd", "bordercolor", "0A0B0C");
+        ini.write(c.section, c.key, c.value);
+        SettingsRead r = readSettings(ini, std::string("blue\r\n"));
+        ASSERT_TRUE(r.error);
+        EXPECT_NE(r.error->find(std::string("\"") + c.key + "\""), std::string::npos) << *r.error;
+        EXPECT_NE(r.error->find(std::string("'") + c.value + "'"), std::string::npos) << *r.error;
+        EXPECT_TRUE(c.leftUnset(r));
+        // Keys before and after the bad one are read.
+        EXPECT_EQ(r.firstTime, true);
+        EXPECT_EQ(r.rem, false);
+        EXPECT_EQ(r.subFontFace, "DejaVu Sans");
+        EXPECT_EQ(r.borderColor, (Rgb{10, 11, 12}));
+        EXPECT_EQ(r.extraSkins, std::vector<std::string>{"blue"});
+    }
+
+    // Several bad values make one report naming each.
+    IniDocument ini = IniDocument::parse(shippedPrefText());
+    ini.write("general", "vol", "loud");
+    ini.write("osd", "bgcolour", "black");
+    SettingsRead r = readSettings(ini, std::nullopt, "Cannot access \"sk.txt\"");
+    ASSERT_TRUE(r.error);
+    for (const char* part : {"'loud'", "\"vol\"", "'black'", "\"bgcolour\"", "sk.txt"}) {
+        EXPECT_NE(r.error->find(part), std::string::npos) << part << " in " << *r.error;
+    }
+    EXPECT_FALSE(r.extraSkins);
+    EXPECT_EQ(r.subFontFace, "DejaVu Sans");
+
+    // A value of any length is shown bounded.
+    ini = IniDocument::parse(shippedPrefText());
+    ini.write("general", "vol", std::string(100000, '9'));
+    r = readSettings(ini, std::string());
+    ASSERT_TRUE(r.error);
+    EXPECT_LT(r.error->size(), 400u);
+}
+
+TEST(SettingsFile, OutOfRangeValuesAreClampedOnReadAndOnWrite) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::function<std::optional<int>(const SettingsRead&)> field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"general", "vol", "5000", [](auto& r) { return r.vol; }, 1000},
+        {"general", "vol", "-1", [](auto& r) { return r.vol; }, 0},
+        {"audiovideo", "chls", "77", [](auto& r) { return r.chls; }, 2},
+        {"audiovideo", "chls", "-1", [](auto& r) { return r.chls; }, 0},
+        {"audiovideo", "apctrt", "-3", [](auto& r) { return r.apctrt; }, 0},
+        {"audiovideo", "apctrt", "4", [](auto& r) { return r.apctrt; }, 3},
+        {"osd", "fontsize", "-12", [](auto& r) { return r.subFontSize; }, 1},
+        {"osd", "fontsize", "0", [](auto& r) { return r.osdFontSize; }, 1},
+        {"osd", "fontsize", "100000", [](auto& r) { return r.osdFontSize; }, 999},
+        {"osd", "borderthick", "-2", [](auto& r) { return r.borderThick; }, 0},
+        {"osd", "borderthick", "2000000000", [](auto& r) { return r.borderThick; }, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        IniDocument ini = IniDocument::parse(shippedPrefText());
         ini.write(c.section, c.key, c.value);
         SettingsRead r = readSettings(ini, std::string());
-        ASSERT_TRUE(r.error) << c.name;
-        EXPECT_NE(r.error->find(c.inMessage), std::string::npos) << c.name << ": " << *r.error;
-        EXPECT_EQ(r.reachedStep, c.stopStep) << c.name;
-        EXPECT_EQ(r.firstTime, true) << c.name;    // read before every failing key
-        EXPECT_EQ(r.fileAss[3], false) << c.name;  //
-        EXPECT_FALSE(r.subFontFace) << c.name;     // read after every failing key
-        EXPECT_FALSE(r.extraSkins) << c.name;
+        EXPECT_FALSE(r.error);
+        EXPECT_EQ(c.field(r), c.expected);
     }
+
+    // Whatever the controls hold, the file gets values in range.
+    SettingsValues v = sampleValues();
+    v.vol = 1001;
+    v.chls = -1;  // a list without a selection
+    v.apctrt = 7;
+    v.osdFontSize = -5;
+    v.subFontSize = 0;
+    v.borderThick = 100;
+    IniDocument ini;
+    writeSettings(ini, v);
+    EXPECT_EQ(ini.value("general", "vol"), "1000");
+    EXPECT_EQ(ini.value("audiovideo", "chls"), "0");
+    EXPECT_EQ(ini.value("audiovideo", "apctrt"), "3");
+    EXPECT_EQ(ini.value("osd", "fontsize"), "1");
+    EXPECT_EQ(ini.value("osd", "borderthick"), "99");
+}
+
+TEST(SettingsFile, EmptyLanguageAndSkinMeanTheDefaults) {
+    IniDocument ini = IniDocument::parse(shippedPrefText());
+    ini.write("general", "lang", "");
+    ini.write("general", "skin", "");
+    EarlySettings early = readEarlySettings(ini);
+    EXPECT_EQ(early.lang, "english");
+    EXPECT_EQ(early.skin, "default");
+    EXPECT_EQ(readSettings(ini, std::string()).lang, "english");
+    // A missing file too.
+    EXPECT_EQ(readEarlySettings(IniDocument()).lang, "english");
+    EXPECT_EQ(readEarlySettings(IniDocument()).skin, "default");
+    // Any other name is taken as it is.
+    ini.write("general", "lang", "deutsch");
+    ini.write("general", "skin", "blue");
+    EXPECT_EQ(readEarlySettings(ini).lang, "deutsch");
+    EXPECT_EQ(readEarlySettings(ini).skin, "blue");
 }
 
 TEST(SettingsFile, MissingFileAndOddValues) {
-    // A missing file reads as all keys missing: the first integer-like key fails.
+    // A missing file reads as all keys missing: every integer, colour and date key is
+    // reported, the booleans read false.
     SettingsRead missing = readSettings(IniDocument(), std::string());
     ASSERT_TRUE(missing.error);
+    for (const char* key : {"vol", "lastupdate", "chls", "apctrt", "fontsize", "fgcolour",
+                            "borderthick", "bordercolor"}) {
+        EXPECT_NE(missing.error->find(std::string("\"") + key + "\""), std::string::npos) << key;
+    }
     EXPECT_EQ(missing.firstTime, false);
-    EXPECT_EQ(missing.reachedStep, 2);
+    EXPECT_EQ(missing.ontop, false);
     EXPECT_FALSE(missing.vol);
 
     IniDocument ini = IniDocument::parse(shippedPrefText());
@@ -155,10 +250,10 @@ TEST(SettingsFile, MissingFileAndOddValues) {
     EXPECT_EQ(r.firstTime, false);  // only "TRUE" is true
     EXPECT_EQ(r.rep, false);
     EXPECT_EQ(*r.lastUpdate, dayFromCivil(2020, 1, 31));
-    // A missing sk.txt is reported after everything before it was read.
+    // A missing sk.txt is reported; everything else was read.
     ASSERT_TRUE(r.error);
     EXPECT_NE(r.error->find("sk.txt"), std::string::npos);
-    EXPECT_EQ(r.reachedStep, 10);
+    EXPECT_FALSE(r.extraSkins);
     EXPECT_EQ(r.subFontFace, "DejaVu Sans");
 }
 
