@@ -69,6 +69,14 @@ ReadResult readWholeFile(const std::string& path) {
 }
 
 FileError writeFileAtomically(const std::string& path, const std::string& data) {
+    // The rename would replace a read-only file all the same. No write bit at all counts as
+    // read-only even where access() says otherwise (root).
+    struct stat st {};
+    const bool replacing = ::stat(path.c_str(), &st) == 0;
+    if (replacing && S_ISREG(st.st_mode) &&
+        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        return "\"" + path + "\" is read-only and was left as it is";
+    }
     std::random_device rd;
     std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rd());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -76,8 +84,7 @@ FileError writeFileAtomically(const std::string& path, const std::string& data) 
         return fileErrorText(path, errno);
     }
     // Keep the mode of the file we replace.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (replacing) {
         ::fchmod(fd, st.st_mode & 07777);
     }
     bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;

@@ -20,7 +20,8 @@ std::string fileErrorText(const std::string& path, int err);
 ReadResult readWholeFile(const std::string& path);
 
 // Writes a temporary file beside the target and renames it over the target, so a crash or a
-// full disk never leaves a truncated file behind.
+// full disk never leaves a truncated file behind. A target without write permission (the
+// user made it read-only) is left as it is and reported.
 FileError writeFileAtomically(const std::string& path, const std::string& data);
 
 bool fileExists(const std::string& path);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFontDatabase>
 #include <filesystem>
 
@@ -244,6 +246,24 @@ TEST_F(StartupTest, EmptyLanguageAndSkinStartInEnglishWithTheDefaultSkin) {
     dispatchCommand(*ctx, windows, 2);
     EXPECT_EQ(savedPref().value("general", "lang"), "english");
     EXPECT_EQ(savedPref().value("general", "skin"), "default");
+}
+
+TEST_F(StartupTest, ReadOnlySettingsFileIsLeftAndTheUserToldOnce) {
+    const std::string before = test::readText(pref());
+    ::chmod(pref().c_str(), 0444);
+    start();
+    showMain();
+    windows.form1->RepeatMedia1->trigger();
+    windows.form2->Skins->addItem("added skin");
+    dispatchCommand(*ctx, windows, 2);
+    ASSERT_EQ(alerted.size(), 1u);
+    EXPECT_NE(alerted[0].find("pref.INI"), std::string::npos) << alerted[0];
+    EXPECT_EQ(test::readText(pref()), before);
+    EXPECT_EQ(std::filesystem::status(pref()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
+    // The files that may be written are.
+    EXPECT_EQ(test::readText(dir.path() + "bin/save/sk.txt"), "added skin\r\n");
 }
 
 TEST_F(StartupTest, GarbageOrMissingFilesAreReportedAndTheProgramRuns) {

@@ -41,6 +41,30 @@ TEST(Files, WriteIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
     EXPECT_EQ(test::readText(path), "old");
 }
 
+TEST(Files, ReadOnlyFileIsLeftAsItIs) {
+    test::TempFolder dir;
+    std::string path = dir.path() + "pref.INI";
+    test::writeText(path, "old\r\n");
+    ::chmod(path.c_str(), 0444);
+    auto err = writeFileAtomically(path, "new\r\n");
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find(path), std::string::npos) << *err;
+    EXPECT_NE(err->find("read-only"), std::string::npos) << *err;
+    EXPECT_EQ(test::readText(path), "old\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    // A writable file keeps its mode through the rewrite.
+    ::chmod(path.c_str(), 0640);
+    ASSERT_FALSE(writeFileAtomically(path, "new\r\n"));
+    EXPECT_EQ(test::readText(path), "new\r\n");
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 TEST(Files, SplitLinesHandlesEveryLineEnd) {
     struct Case {
         std::string text;
