@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "playlist/remembered_playlist.h"
 #include "prefs/language.h"
 #include "prefs/tform2.h"
 
@@ -95,6 +96,9 @@ int checkedIndex(std::initializer_list<const QAction*> group) {
 }  // namespace
 
 void loadEarlySettings(AppContext& ctx) {
+    // A save cut short (the program killed while writing) leaves its temporary file behind.
+    removeStaleTemporaries(
+        {ctx.path(kPrefFile), ctx.path(kSkinListFile), ctx.path(kRememberedPlaylistFile)});
     EarlySettings early = readEarlySettings(readPrefFile(ctx));
     ctx.settings.skin = early.skin;
     ctx.settings.lang = early.lang;

@@ -9,7 +9,8 @@ struct Windows;
 class TForm1;
 class TForm2;
 
-// The early read during main-window creation: skin, language and wizard flag.
+// The early read during main-window creation: skin, language and wizard flag. First removes
+// the temporary files an interrupted save left in the save folder.
 void loadEarlySettings(AppContext& ctx);
 
 // The full load into the controls, once, at the first show. Values that cannot be read are

@@ -4,11 +4,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace brisk {
@@ -28,6 +32,45 @@ bool writeAll(int fd, const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The temporary of a write in progress: "<target>.tmp<pid>-<number>".
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+std::string temporaryPath(const std::string& path) {
+    std::random_device rd;
+    return path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+           std::to_string(rd());
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process number when `name` is a temporary of `base`.
+std::optional<std::string_view> temporaryWriter(std::string_view name, std::string_view base) {
+    if (name.size() <= base.size() + kTemporaryMark.size() || name.substr(0, base.size()) != base ||
+        name.substr(base.size(), kTemporaryMark.size()) != kTemporaryMark) {
+        return std::nullopt;
+    }
+    std::string_view rest = name.substr(base.size() + kTemporaryMark.size());
+    std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) ||
+        !allDigits(rest.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return rest.substr(0, dash);
+}
+
+bool otherProcessRuns(std::string_view pidText) {
+    long long pid = 0;
+    auto [end, ec] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max() ||
+        pid == ::getpid()) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -77,8 +120,7 @@ FileError writeFileAtomically(const std::string& path, const std::string& data) 
         ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
         return "\"" + path + "\" is read-only and was left as it is";
     }
-    std::random_device rd;
-    std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rd());
+    std::string tmp = temporaryPath(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return fileErrorText(path, errno);
@@ -102,6 +144,31 @@ FileError writeFileAtomically(const std::string& path, const std::string& data) 
         return fileErrorText(path, err);
     }
     return std::nullopt;
+}
+
+void removeStaleTemporaries(const std::vector<std::string>& targets) {
+    for (const std::string& target : targets) {
+        std::size_t slash = target.rfind('/');
+        std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
+        std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) {
+            continue;
+        }
+        while (dirent* e = ::readdir(dir)) {
+            std::string_view name = e->d_name;
+            auto writer = temporaryWriter(name, base);
+            if (!writer || otherProcessRuns(*writer)) {
+                continue;
+            }
+            std::string path = folder + std::string(name);
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                ::unlink(path.c_str());
+            }
+        }
+        ::closedir(dir);
+    }
 }
 
 bool fileExists(const std::string& path) {

@@ -24,6 +24,10 @@ ReadResult readWholeFile(const std::string& path);
 // user made it read-only) is left as it is and reported.
 FileError writeFileAtomically(const std::string& path, const std::string& data);
 
+// Removes the temporary files that writeFileAtomically left beside each target when it was
+// cut short: regular files named exactly as it names them, unless their writer still runs.
+void removeStaleTemporaries(const std::vector<std::string>& targets);
+
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
 FileError makeDirectories(const std::string& path);

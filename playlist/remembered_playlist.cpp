@@ -8,16 +8,12 @@
 
 namespace brisk {
 
-namespace {
-constexpr const char* kPlaylistFile = "bin/save/pl.txt";
-}
-
 void loadRememberedPlaylist(AppContext& ctx, Windows& windows) {
     if (ctx.playlistRestored || !windows.form1->RememberPlaylist1->isChecked()) {
         return;
     }
     ctx.playlistRestored = true;
-    ReadResult file = readWholeFile(ctx.path(kPlaylistFile));
+    ReadResult file = readWholeFile(ctx.path(kRememberedPlaylistFile));
     if (file.error) {
         ctx.report(*file.error);
         return;
@@ -36,7 +32,8 @@ void loadRememberedPlaylist(AppContext& ctx, Windows& windows) {
 }
 
 FileError saveRememberedPlaylist(AppContext& ctx) {
-    return writeFileAtomically(ctx.path(kPlaylistFile), rememberedPlaylistText(ctx.playlist));
+    return writeFileAtomically(ctx.path(kRememberedPlaylistFile),
+                               rememberedPlaylistText(ctx.playlist));
 }
 
 }  // namespace brisk

@@ -7,6 +7,9 @@ namespace brisk {
 struct AppContext;
 struct Windows;
 
+// Under the program folder.
+inline constexpr const char* kRememberedPlaylistFile = "bin/save/pl.txt";
+
 // bin/save/pl.txt: read once per run while "Remember Playlist" is checked; nothing plays.
 void loadRememberedPlaylist(AppContext& ctx, Windows& windows);
 FileError saveRememberedPlaylist(AppContext& ctx);

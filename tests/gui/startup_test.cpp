@@ -266,6 +266,17 @@ TEST_F(StartupTest, ReadOnlySettingsFileIsLeftAndTheUserToldOnce) {
     EXPECT_EQ(test::readText(dir.path() + "bin/save/sk.txt"), "added skin\r\n");
 }
 
+TEST_F(StartupTest, StartRemovesTheTemporariesOfAnInterruptedSave) {
+    const std::string save = dir.path() + "bin/save/";
+    test::writeText(save + "pref.INI.tmp99999999-3141", test::readText(pref()));
+    test::writeText(save + "pl.txt.tmp99999999-27", "/m/a.mp3\r\n");
+    test::writeText(save + "notes.tmp", "mine");
+    start();
+    EXPECT_FALSE(test::exists(save + "pref.INI.tmp99999999-3141"));
+    EXPECT_FALSE(test::exists(save + "pl.txt.tmp99999999-27"));
+    EXPECT_EQ(test::readText(save + "notes.tmp"), "mine");
+}
+
 TEST_F(StartupTest, GarbageOrMissingFilesAreReportedAndTheProgramRuns) {
     struct Case {
         const char* name;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -63,6 +66,89 @@ TEST(Files, ReadOnlyFileIsLeftAsItIs) {
     EXPECT_EQ(test::readText(path), "new\r\n");
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(Files, StaleTemporariesOfOurFilesAreRemovedAndNothingElse) {
+    test::TempFolder dir;
+    namespace fs = std::filesystem;
+    const std::string save = dir.path() + "save/";
+    // No process has a number this high, so these were left by a writer that is gone.
+    const std::vector<std::string> stale = {
+        "pref.INI.tmp99999999-123", "sk.txt.tmp99999999-0", "pl.txt.tmp99999998-4294967295",
+        "pref.INI.tmp" + std::to_string(::getpid()) + "-7"};  // an earlier run with our number
+    const std::vector<std::string> kept = {
+        "pref.INI",
+        "pl.txt",
+        "pref.INI.tmp1-5",  // a process that still runs may be writing it
+        "pref.INI.tmp99999999-",
+        "pref.INI.tmp-5",
+        "pref.INI.tmp99999999-12x",
+        "pref.INI.tmp99999999-1.bak",
+        "pref.INI.TMP99999999-1",
+        "pref.INI.tmpx-1",
+        "xpref.INI.tmp99999999-1",
+        "ratings.dat.tmp99999999-1",
+        "notes.tmp",
+    };
+    for (const auto& name : stale) {
+        test::writeText(save + name, std::string(3000, 'x'));
+    }
+    for (const auto& name : kept) {
+        test::writeText(save + name, "keep");
+    }
+    fs::create_directories(save + "pref.INI.tmp99999999-9");         // a folder
+    test::writeText(save + "sub/pref.INI.tmp99999999-1", "keep");    // not our folder
+    test::writeText(dir.path() + "pref.INI.tmp99999999-1", "keep");  // nor this one
+    fs::create_symlink(dir.path() + "pref.INI.tmp99999999-1", save + "pl.txt.tmp99999999-2");
+
+    removeStaleTemporaries({save + "pref.INI", save + "sk.txt", save + "pl.txt"});
+
+    for (const auto& name : stale) {
+        EXPECT_FALSE(test::exists(save + name)) << name;
+    }
+    for (const auto& name : kept) {
+        EXPECT_EQ(test::readText(save + name), "keep") << name;
+    }
+    EXPECT_TRUE(fs::is_directory(save + "pref.INI.tmp99999999-9"));
+    EXPECT_TRUE(test::exists(save + "sub/pref.INI.tmp99999999-1"));
+    EXPECT_TRUE(fs::is_symlink(save + "pl.txt.tmp99999999-2"));
+    EXPECT_EQ(test::readText(dir.path() + "pref.INI.tmp99999999-1"), "keep");
+    // A missing folder is no error.
+    removeStaleTemporaries({dir.path() + "no such folder/pref.INI"});
+}
+
+TEST(Files, TemporaryOfAWriteKilledMidwayIsRemovedLater) {
+    test::TempFolder dir;
+    const std::string path = dir.path() + "pref.INI";
+    test::writeText(path, "old");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The file size limit kills the writer in the middle of its temporary file.
+        struct rlimit none {
+            0, 0
+        };
+        ::setrlimit(RLIMIT_CORE, &none);
+        struct rlimit small {
+            4096, 4096
+        };
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        writeFileAtomically(path, std::string(100000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(e.path().filename().string());
+    }
+    ASSERT_EQ(names.size(), 2u);
+    removeStaleTemporaries({path});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(test::readText(path), "old");
 }
 
 TEST(Files, SplitLinesHandlesEveryLineEnd) {
