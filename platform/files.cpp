@@ -34,6 +34,16 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// The folder part of a path, ending with '/'.
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+bool hasNoWriteBit(const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The temporary of a write in progress: "<target>.tmp<pid>-<number>".
 constexpr std::string_view kTemporaryMark = ".tmp";
 
@@ -113,12 +123,17 @@ ReadResult readWholeFile(const std::string& path) {
 
 FileError writeFileAtomically(const std::string& path, const std::string& data) {
     // The rename would replace a read-only file all the same. No write bit at all counts as
-    // read-only even where access() says otherwise (root).
+    // read-only even where access() says otherwise (root), on the file and on its folder.
     struct stat st {};
     const bool replacing = ::stat(path.c_str(), &st) == 0;
     if (replacing && S_ISREG(st.st_mode) &&
-        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        (hasNoWriteBit(st) || ::access(path.c_str(), W_OK) != 0)) {
         return "\"" + path + "\" is read-only and was left as it is";
+    }
+    struct stat folder {};
+    if (::stat(folderOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+        hasNoWriteBit(folder)) {
+        return "\"" + path + "\" is in a read-only folder and was left as it is";
     }
     std::string tmp = temporaryPath(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -148,9 +163,8 @@ FileError writeFileAtomically(const std::string& path, const std::string& data) 
 
 void removeStaleTemporaries(const std::vector<std::string>& targets) {
     for (const std::string& target : targets) {
-        std::size_t slash = target.rfind('/');
-        std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
-        std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
+        std::string folder = folderOf(target);
+        std::string base = target.substr(target.rfind('/') + 1);
         DIR* dir = ::opendir(folder.c_str());
         if (!dir) {
             continue;

@@ -44,7 +44,7 @@ TEST(Files, WriteIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
     EXPECT_EQ(test::readText(path), "old");
 }
 
-TEST(Files, ReadOnlyFileIsLeftAsItIs) {
+TEST(Files, ReadOnlyFileOrFolderIsLeftAsItIs) {
     test::TempFolder dir;
     std::string path = dir.path() + "pref.INI";
     test::writeText(path, "old\r\n");
@@ -57,6 +57,17 @@ TEST(Files, ReadOnlyFileIsLeftAsItIs) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    // A folder without write permission keeps its file, for root too.
+    ::chmod(path.c_str(), 0644);
+    ::chmod(dir.path().c_str(), 0555);
+    err = writeFileAtomically(path, "new\r\n");
+    ::chmod(dir.path().c_str(), 0755);
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find(path), std::string::npos) << *err;
+    EXPECT_EQ(test::readText(path), "old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               1);
