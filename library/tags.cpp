@@ -41,7 +41,10 @@ std::string artistOrAuthorOf(const StreamInfob& entry) {
 }
 
 std::string yearOf(const StreamInfob& entry) {
-    return byWord(entry, "year");
+    // Most containers name the year a date ("date", "DATE", "Creation Date").
+    return firstValue(entry, [](const std::string& name) {
+        return name.find("year") != std::string::npos || name.find("date") != std::string::npos;
+    });
 }
 
 std::string libraryTitleOf(const StreamInfob& entry, const std::string& fileName) {

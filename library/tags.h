@@ -11,6 +11,7 @@ namespace brisk {
 std::string genreOf(const StreamInfob& entry);
 std::string albumOf(const StreamInfob& entry);
 std::string artistOrAuthorOf(const StreamInfob& entry);
+// The year: a slot whose name contains "year" or "date".
 std::string yearOf(const StreamInfob& entry);
 // The library's title: the title tag, else the first 30 characters of the file name.
 std::string libraryTitleOf(const StreamInfob& entry, const std::string& fileName);
