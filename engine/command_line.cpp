@@ -183,9 +183,30 @@ EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const Fi
     return joinCommandLine(settings.programFolder, options, file);
 }
 
+ScanDemuxers scanDemuxersFor(const FileArgument& file) {
+    static constexpr std::array<std::string_view, 8> kByLavf{"mp1", "mp2", "mp3", "mpa",
+                                                             "wav", "wma", "wmv", "asf"};
+    static constexpr std::array<std::string_view, 2> kTagsByOgg{"ogg", "ogm"};
+    if (file.args.size() != 1) {
+        return {};  // a disc
+    }
+    const auto ext = extensionOf(file.args.front());
+    if (!ext) {
+        return {};
+    }
+    const std::string key = lowerAscii(*ext);
+    if (std::find(kByLavf.begin(), kByLavf.end(), key) != kByLavf.end()) {
+        return {"lavf", {}};
+    }
+    if (std::find(kTagsByOgg.begin(), kTagsByOgg.end(), key) != kTagsByOgg.end()) {
+        return {{}, "ogg"};
+    }
+    return {};
+}
+
 EngineCommandLine buildScanCommandLine(const std::string& programFolder, uint64_t windowId,
-                                       const FileArgument& file) {
-    const std::vector<Option> options{
+                                       const FileArgument& file, const std::string& demuxer) {
+    std::vector<Option> options{
         {"-slave", {}},
         {"-identify", {}},
         {"-wid", std::to_string(windowId)},
@@ -195,6 +216,9 @@ EngineCommandLine buildScanCommandLine(const std::string& programFolder, uint64_
         {"-autosync", "100"},
         {"-vf", "screenshot"},
     };
+    if (!demuxer.empty()) {
+        options.push_back({"-demuxer", demuxer});
+    }
     return joinCommandLine(programFolder, options, file);
 }
 

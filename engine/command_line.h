@@ -44,9 +44,20 @@ int equalizerGain(int position);
 
 EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const FileArgument& file);
 
+// The demuxers a scan asks the engine for; empty leaves the choice to the engine.
+struct ScanDemuxers {
+    std::string main;  // the scan that learns everything
+    std::string tags;  // a second scan that only reads tags; empty: none
+};
+
+// By the media's extension. The engine's own choice reads no ID3v2 tag of MPEG audio, no INFO
+// list of a WAV file and only title and author of ASF; Ogg tags come only from the engine's Ogg
+// demuxer, whose lengths are wrong, so that one only adds the tags.
+ScanDemuxers scanDemuxersFor(const FileArgument& file);
+
 // The scanning engine's short command line: no playback options, drawn into a hidden panel.
 EngineCommandLine buildScanCommandLine(const std::string& programFolder, uint64_t windowId,
-                                       const FileArgument& file);
+                                       const FileArgument& file, const std::string& demuxer = {});
 
 // Turns a path (file, folder, mount folder, DVD file) into the media argument.
 FileArgument buildFileArgument(const std::string& path);

@@ -222,6 +222,69 @@ TEST(CommandLine, DvdFileArgumentIsAppendedAsThreeArguments) {
     EXPECT_EQ(line.args, replaced(kExampleArgs, {"/media/clip.avi"}, dvd.args));
 }
 
+TEST(CommandLine, ScanLineIsThePlaybackLinesHeadWithTheDemuxerBeforeTheFile) {
+    const FileArgument file{"\"/m/a b.mp3\"", {"/m/a b.mp3"}};
+    const std::string example = kExampleText;
+    const std::string head = example.substr(0, example.find(" -idx"));
+    const Args headArgs(kExampleArgs.begin(), kExampleArgs.begin() + 13);
+    ASSERT_EQ(headArgs.back(), "screenshot");
+
+    EngineCommandLine plain = buildScanCommandLine("/opt/brisk/", 1234, file);
+    EXPECT_EQ(plain.text, head + " \"/m/a b.mp3\"");
+    Args plainArgs = headArgs;
+    plainArgs.push_back("/m/a b.mp3");
+    EXPECT_EQ(plain.args, plainArgs);
+
+    EngineCommandLine forced = buildScanCommandLine("/opt/brisk/", 1234, file, "lavf");
+    EXPECT_EQ(forced.text, head + " -demuxer lavf \"/m/a b.mp3\"");
+    Args forcedArgs = headArgs;
+    forcedArgs.insert(forcedArgs.end(), {"-demuxer", "lavf", "/m/a b.mp3"});
+    EXPECT_EQ(forced.args, forcedArgs);
+}
+
+TEST(CommandLine, ScanDemuxerByKindOfFile) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string main, tags;
+    };
+    const std::vector<Case> cases{
+        // MPEG audio with ID3v2, RIFF INFO and all ASF tags are read by libavformat only.
+        {{"/m/a.mp3"}, "lavf", ""},
+        {{"/m/A.MP3"}, "lavf", ""},
+        {{"/m/a.mp2"}, "lavf", ""},
+        {{"/m/a.mp1"}, "lavf", ""},
+        {{"/m/a.mpa"}, "lavf", ""},
+        {{"/m/a.wav"}, "lavf", ""},
+        {{"/m/a.wma"}, "lavf", ""},
+        {{"/m/a.wmv"}, "lavf", ""},
+        {{"/m/a.asf"}, "lavf", ""},
+        {{"./-a.mp3"}, "lavf", ""},
+        // Ogg: lengths from the engine's choice, tags from a second scan.
+        {{"/m/a.ogg"}, "", "ogg"},
+        {{"/m/a.OGM"}, "", "ogg"},
+        // The engine's own choice already reads these.
+        {{"/m/a.flac"}, "", ""},
+        {{"/m/a.m4a"}, "", ""},
+        {{"/m/a.ac3"}, "", ""},
+        {{"/m/a.mkv"}, "", ""},
+        {{"/m/a.avi"}, "", ""},
+        {{"/m/a.mp4"}, "", ""},
+        {{"/m/a.mpg"}, "", ""},
+        // No extension of a file.
+        {{"/m/mp3"}, "", ""},
+        {{"/m.mp3/a"}, "", ""},
+        {{"/m/a.mp3.part"}, "", ""},
+        {{"/m/a.mp3x"}, "", ""},
+        {{"-dvd-device", "/m/disc.mp3", "dvd://"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        ScanDemuxers d = scanDemuxersFor({c.args.front(), c.args});
+        EXPECT_EQ(d.main, c.main);
+        EXPECT_EQ(d.tags, c.tags);
+    }
+}
+
 TEST(CommandLine, EqualizerGainRoundsToNearestAndClamps) {
     const std::pair<int, int> cases[] = {{0, -12},  {20, -12},  {21, -11}, {250, -6},  {479, -1},
                                          {480, 0},  {500, 0},   {520, 0},  {521, 1},   {979, 11},
