@@ -32,6 +32,9 @@ struct ScannerState {
     bool busy = false;
     std::string scanning;  // path of the file being scanned
     MediaRecord media;
+    std::string tagsDemuxer;  // of a tags-only scan that may follow the current one
+    bool tagsPass = false;    // the running scan only reads tags, into tagsMedia
+    MediaRecord tagsMedia;
     ScanParserState parser;
     std::unique_ptr<EngineInstance> engine;
     int boundMs = 10000;  // a scan that shows no result within this time is ended

@@ -1,5 +1,7 @@
 #include "engine/media_record.h"
 
+#include <algorithm>
+
 namespace brisk {
 
 void resetMediaRecord(MediaRecord& media) {
@@ -23,6 +25,18 @@ void copyToStreamInfo(const MediaRecord& media, StreamInfob& info) {
     info.audioRate = media.audioRate;
     info.audioChannels = media.audioChannels;
     info.clipInfo = media.clipInfo;
+}
+
+bool hasClipInfo(const MediaRecord& media) {
+    return std::any_of(media.clipInfo.begin(), media.clipInfo.end(), [](const ClipInfo& slot) {
+        return !slot.name.empty() || !slot.value.empty();
+    });
+}
+
+void takeTagsIfNone(MediaRecord& media, const MediaRecord& tagsScan) {
+    if (!hasClipInfo(media)) {
+        media.clipInfo = tagsScan.clipInfo;
+    }
 }
 
 }  // namespace brisk

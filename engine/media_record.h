@@ -35,4 +35,10 @@ void resetMediaRecord(MediaRecord& media);
 // Copies every field into the record, except its path and rating.
 void copyToStreamInfo(const MediaRecord& media, StreamInfob& info);
 
+// Whether any clip info slot holds a name or a value.
+bool hasClipInfo(const MediaRecord& media);
+
+// The clip info of a scan that only read tags, taken when the full scan found none.
+void takeTagsIfNone(MediaRecord& media, const MediaRecord& tagsScan);
+
 }  // namespace brisk

@@ -53,10 +53,44 @@ void storeResult(AppContext& ctx, Windows& windows, const ScanItem& item) {
     refreshPlaylistRow(ctx, windows, index);
 }
 
+void startScan(AppContext& ctx, Windows& windows, const FileArgument& file,
+               const std::string& demuxer) {
+    ScannerState& sc = ctx.scanner;
+    sc.parser = ScanParserState{};
+    EngineCommandLine line =
+        buildScanCommandLine(ctx.system.programFolder,
+                             static_cast<uint64_t>(windows.form1->Buffer->winId()), file, demuxer);
+    EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
+    windows.form1->ScanBound->start(sc.boundMs);
+    if (sc.engine->start(line.args, ctx.system.programFolder, env)) {
+        sc.engine->send("mute");
+    }
+}
+
+// A file the scan opened without finding tags gets a second scan that only reads them, when
+// its kind has one.
+bool startTagsPass(AppContext& ctx, Windows& windows) {
+    ScannerState& sc = ctx.scanner;
+    if (sc.tagsPass || sc.tagsDemuxer.empty() || !sc.allowed || sc.media.demuxer.empty() ||
+        hasClipInfo(sc.media)) {
+        return false;
+    }
+    sc.tagsPass = true;
+    startScan(ctx, windows, buildFileArgument(sc.scanning), sc.tagsDemuxer);
+    return true;
+}
+
 void onScanExit(AppContext& ctx, Windows& windows) {
     ScannerState& sc = ctx.scanner;
     windows.form1->Timere->stop();
     windows.form1->ScanBound->stop();
+    if (startTagsPass(ctx, windows)) {
+        return;
+    }
+    takeTagsIfNone(sc.media, sc.tagsMedia);
+    resetMediaRecord(sc.tagsMedia);
+    sc.tagsPass = false;
+    sc.tagsDemuxer.clear();
     sc.busy = false;
     if (auto finished = sc.queue.finishCurrent()) {
         storeResult(ctx, windows, *finished);
@@ -72,7 +106,7 @@ void onScanExit(AppContext& ctx, Windows& windows) {
 
 void onScanLine(AppContext& ctx, Windows& windows, const std::string& line) {
     ScannerState& sc = ctx.scanner;
-    switch (parseScanLine(line, sc.media, sc.parser)) {
+    switch (parseScanLine(line, sc.tagsPass ? sc.tagsMedia : sc.media, sc.parser)) {
         case ScanLineEffect::StartPositionTimer:
             windows.form1->Timere->start(1000);
             break;
@@ -91,15 +125,11 @@ void scanEntry(AppContext& ctx, Windows& windows, const ScanItem& item) {
     stopScanningEngine(ctx);
     stopScanningEngine(ctx);
     sc.engine->awaitEndHandled(100);
-    sc.parser = ScanParserState{};
-    EngineCommandLine line = buildScanCommandLine(
-        ctx.system.programFolder, static_cast<uint64_t>(windows.form1->Buffer->winId()),
-        buildFileArgument(sc.scanning));
-    EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
-    windows.form1->ScanBound->start(sc.boundMs);
-    if (sc.engine->start(line.args, ctx.system.programFolder, env)) {
-        sc.engine->send("mute");
-    }
+    const FileArgument file = buildFileArgument(sc.scanning);
+    const ScanDemuxers demuxers = scanDemuxersFor(file);
+    sc.tagsDemuxer = demuxers.tags;
+    sc.tagsPass = false;
+    startScan(ctx, windows, file, demuxers.main);
 }
 
 }  // namespace

@@ -187,5 +187,28 @@ TEST(ScanParser, PositionAnswers) {
     }
 }
 
+TEST(ScanParser, TagsOfATagsOnlyScanFillOnlyARecordWithoutTags) {
+    Scan full;
+    full.parse("ID_LENGTH=2.00");
+    Scan tagsOnly;
+    tagsOnly.parse("ID_LENGTH=0.99");
+    tagsOnly.parse("ID_CLIP_INFO_NAME0=Artist");
+    tagsOnly.parse("ID_CLIP_INFO_VALUE0=Ann");
+    ASSERT_FALSE(hasClipInfo(full.media));
+    ASSERT_TRUE(hasClipInfo(tagsOnly.media));
+
+    takeTagsIfNone(full.media, tagsOnly.media);
+    EXPECT_EQ(full.media.clipInfo[0].name, "Artist");
+    EXPECT_EQ(full.media.clipInfo[0].value, "Ann");
+    EXPECT_EQ(full.media.lengthText, "0:00:02");  // only the tags come over
+
+    Scan tagged;
+    tagged.parse("ID_CLIP_INFO_NAME3=title");
+    EXPECT_TRUE(hasClipInfo(tagged.media));  // a name alone counts
+    takeTagsIfNone(tagged.media, tagsOnly.media);
+    EXPECT_EQ(tagged.media.clipInfo[0].name, "");
+    EXPECT_EQ(tagged.media.clipInfo[3].name, "title");
+}
+
 }  // namespace
 }  // namespace brisk
