@@ -1,17 +1,49 @@
 #include <algorithm>
+#include <cstdio>
 
+#include "library/tags.h"
 #include "playlist/playlist_ops.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace brisk {
 namespace {
 
+using test::ClipTags;
 using test::EngineTest;
 using test::mediaFixtures;
 using test::waitFor;
+using test::writeTaggedClip;
 
 bool scanned(const BTPlaylist& entry) {
     return !entry.demuxer.empty();
+}
+
+// "H:MM:SS" or "H:MM:SS.mmm" in seconds; -1 for anything else.
+double secondsOf(const std::string& lengthText) {
+    int hours = 0;
+    int minutes = 0;
+    double seconds = 0;
+    if (std::sscanf(lengthText.c_str(), "%d:%d:%lf", &hours, &minutes, &seconds) != 3) {
+        return -1;
+    }
+    return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+const BTPlaylist* entryFor(const AppContext& ctx, const std::string& path) {
+    for (const BTPlaylist& e : ctx.playlist.entries) {
+        if (e.path == path) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> playlistPaths(const AppContext& ctx) {
+    std::vector<std::string> paths;
+    for (const BTPlaylist& e : ctx.playlist.entries) {
+        paths.push_back(e.path);
+    }
+    return paths;
 }
 
 TEST_F(EngineTest, ScannerWorksFromTheEndAndFillsTheEntries) {
@@ -67,6 +99,74 @@ TEST_F(EngineTest, EntryRemovedWhileQueuedIsDroppedAndLaterResultsLandRight) {
     EXPECT_EQ(ctx->playlist.entries[1].path, media.audio);
     EXPECT_EQ(ctx->playlist.entries[1].hasVideo, 0);
     EXPECT_FALSE(ctx->playlist.entries[1].audioCodec.empty());
+}
+
+// Tags as ffmpeg writes them, read back through the scan for every audio type and a video.
+TEST_F(EngineTest, ScanStoresTheTagsAndLengthOfEveryFileType) {
+    const std::vector<std::string> names{"tone.mp3",  "tone.mp2", "tone.ogg",
+                                         "tone.m4a",  "tone.wma", "tone.wav",
+                                         "tone.flac", "tone.ac3", "clip.wmv"};
+    const std::string folder = dir.path() + "media/";
+    std::filesystem::create_directories(folder);
+    auto tagsOf = [](const std::string& name, std::size_t i) {
+        return ClipTags{"Title " + name, "Artist " + name, "Album " + name, "Genre " + name,
+                        std::to_string(1990 + i)};
+    };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        writeTaggedClip(folder + names[i], tagsOf(names[i], i));
+    }
+    startPlayer(Engine::Real);
+    for (const std::string& name : names) {
+        playlistAdd(*ctx, windows, folder + name);
+    }
+    ASSERT_TRUE(waitFor([&] { return !ctx->scanner.busy && ctx->scanner.queue.empty(); }, 120000));
+
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const BTPlaylist* entry = entryFor(*ctx, folder + names[i]);
+        ASSERT_NE(entry, nullptr);
+        const ClipTags tags = tagsOf(names[i], i);
+        EXPECT_EQ(libraryTitleOf(*entry, names[i]), tags.title);
+        EXPECT_EQ(artistOrAuthorOf(*entry), tags.artist);
+        EXPECT_EQ(albumOf(*entry), tags.album);
+        EXPECT_EQ(genreOf(*entry), tags.genre);
+        EXPECT_EQ(yearOf(*entry), tags.year);
+        EXPECT_NEAR(secondsOf(entry->lengthText), 2.0, 0.1) << entry->lengthText;
+        EXPECT_EQ(entry->hasVideo, names[i].ends_with(".wmv") ? 1 : 0);
+    }
+}
+
+TEST_F(EngineTest, TagSortsOrderScannedFiles) {
+    const std::string folder = dir.path() + "media/";
+    std::filesystem::create_directories(folder);
+    const std::string a = folder + "a.mp3";
+    const std::string b = folder + "b.ogg";
+    const std::string c = folder + "c.wma";
+    writeTaggedClip(a, {"A", "Cyan", "Alpha", "Jazz", "2003"});
+    writeTaggedClip(b, {"B", "Amber", "Gamma", "Rock", "1985"});
+    writeTaggedClip(c, {"C", "Bronze", "Beta", "Folk", "1971"});
+    startPlayer(Engine::Real);
+    for (const std::string& path : {a, b, c}) {
+        playlistAdd(*ctx, windows, path);
+    }
+    ASSERT_TRUE(waitFor([&] { return !ctx->scanner.busy && ctx->scanner.queue.empty(); }, 60000));
+
+    struct Sort {
+        const char* what;
+        int kind;
+        std::vector<std::string> order;
+    };
+    const std::vector<Sort> sorts{
+        {"artist", 2, {b, c, a}},
+        {"genre", 0, {c, a, b}},
+        {"album", 1, {a, c, b}},
+        {"year", 3, {c, b, a}},
+    };
+    for (const Sort& sort : sorts) {
+        SCOPED_TRACE(sort.what);
+        playlistSort(*ctx, windows, sort.kind);
+        EXPECT_EQ(playlistPaths(*ctx), sort.order);
+    }
 }
 
 TEST_F(EngineTest, ScanThatNeverEndsIsBoundedAndACrashMovesOn) {

@@ -17,4 +17,13 @@ const MediaFixtures& mediaFixtures();
 // A 320x240 clip of a minute with sound, for tests that must not see it end; made on first use.
 const std::string& longVideo();
 
+struct ClipTags {
+    std::string title, artist, album, genre, year;
+};
+
+// A tagged two-second tone in the container and codec its extension names: mp3, mp2, ogg, m4a,
+// wma, wav, flac, ac3, or wmv with a small picture. ffmpeg writes mp2 and ac3 bare; those get
+// an ID3v2 tag in front of the stream, as taggers write it.
+void writeTaggedClip(const std::string& path, const ClipTags& tags);
+
 }  // namespace brisk::test
