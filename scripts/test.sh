@@ -11,16 +11,17 @@ cd "$root"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 
-# A test that fails is run once more: a loaded X server now and then refuses a connection,
-# which is not the code's fault. A real fault fails twice and is reported.
+# One X server for the whole run; -noreset keeps it from resetting each time its last client
+# leaves, which made the next test's connection fail now and then. A test that fails once is
+# reported: there are no reruns.
 run_suite() {
     local dir="$1"
     shift
     echo "== build $dir"
     "$root/scripts/build.sh" "$dir" "$@"
     echo "== test $dir"
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        ctest --test-dir "$dir" --output-on-failure -j2 --timeout 600 --repeat until-pass:2
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+        ctest --test-dir "$dir" --output-on-failure -j2 --timeout 600
 }
 
 run_suite "$root/build" -DBRISK_SANITIZE=OFF -DBRISK_TESTS=ON -DBRISK_BENCH=ON
