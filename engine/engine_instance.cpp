@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -18,13 +17,23 @@ namespace brisk {
 namespace {
 
 constexpr std::size_t kChunk = 1024;
+// How long the end of a run waits for its last output. Normally the pipe closes with the
+// process group; a process that left the group may hold it open for good.
+constexpr int kLastOutputWaitMs = 1000;
+// Once every process of the instance has been killed, its threads end within moments; this
+// only bounds a machine that is very slow.
+constexpr int kThreadsWaitMs = 2000;
+
 // A playing engine prints a status line, ended by a bare CR, every few milliseconds. When the
 // owner allows it, such output is gathered for a while and handed over in one chunk, so neither
 // the reader nor the main thread wakes for every line. Anything with a line feed (identify
 // lines, the video line, answers) is handed over at once.
 
-// Reads one chunk of at most kChunk bytes; 0 at the end of the output.
-std::size_t readChunk(int fd, char* buffer, int gatherMs) {
+// Reads one chunk of at most kChunk bytes; 0 at the end of the output or once woken.
+std::size_t readChunk(int fd, int wakeFd, char* buffer, int gatherMs) {
+    if (!waitReadableUnlessWoken(fd, wakeFd)) {
+        return 0;
+    }
     long first = readSome(fd, buffer, kChunk);
     if (first <= 0) {
         return 0;
@@ -49,9 +58,18 @@ std::size_t readChunk(int fd, char* buffer, int gatherMs) {
 // One process and its pipes. The reader thread owns the output end; the main thread owns
 // the input end.
 struct EngineInstance::Run {
+    Run() = default;
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+        closeDescriptor(inputWrite);
+        closeDescriptor(wake);
+    }
+
     int number = 0;
     pid_t pid = -1;
     int inputWrite = -1;
+    int wake = -1;  // raised to end the reader's wait
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -107,7 +125,7 @@ EngineInstance::EngineInstance(const MainThreadGate& gate) : core_(std::make_sha
 }
 
 EngineInstance::~EngineInstance() {
-    shutdown(2000);
+    shutdown(0);
 }
 
 void EngineInstance::setGatherMs(int ms) {
@@ -136,6 +154,7 @@ bool EngineInstance::start(const std::vector<std::string>& argv, const std::stri
     }
     run->pid = p.pid;
     run->inputWrite = p.inputWrite;
+    run->wake = makeWakeDescriptor();
     core->current = run;
     core->live.push_back(run);
 
@@ -143,15 +162,18 @@ bool EngineInstance::start(const std::vector<std::string>& argv, const std::stri
     core->threadStarted();
     std::thread([core, run] {
         waitUntilEnded(run->pid);
+        // What the engine started ends with it, and lets go of the output pipe.
+        killProcessGroup(run->pid);
         {
             std::unique_lock lock(run->mutex);
             run->ended = true;
             run->changed.notify_all();
-            // Deliver the last output first; a stuck grandchild holding the pipe cannot
-            // hold the exit back for long.
-            run->changed.wait_for(lock, std::chrono::milliseconds(1000),
+            // Deliver the last output first; a process that left the group and holds the pipe
+            // cannot hold the exit back for long, nor keep the reader waiting.
+            run->changed.wait_for(lock, std::chrono::milliseconds(kLastOutputWaitMs),
                                   [&] { return run->readerDone; });
         }
+        raiseWake(run->wake);
         int code = reap(run->pid);
         core->gate.run([core, run, code] { core->handleExit(run, code); });
         core->threadFinished();
@@ -164,7 +186,7 @@ bool EngineInstance::start(const std::vector<std::string>& argv, const std::stri
     std::thread([core, run, fd, gatherMs]() mutable {
         char buffer[kChunk];
         for (;;) {
-            std::size_t n = readChunk(fd, buffer, gatherMs);
+            std::size_t n = readChunk(fd, run->wake, buffer, gatherMs);
             if (n == 0) {
                 break;
             }
@@ -210,7 +232,7 @@ void EngineInstance::kill() {
     }
     std::lock_guard lock(run->mutex);
     if (!run->ended) {
-        ::kill(run->pid, SIGKILL);
+        killProcessGroup(run->pid);
     }
 }
 
@@ -247,27 +269,34 @@ const std::vector<std::string>& EngineInstance::sentCommands() const {
     return core_->sent;
 }
 
-void EngineInstance::shutdown(int waitMs) {
+bool EngineInstance::shutdown(int quitMs) {
     core_->lines = nullptr;
     core_->exit = nullptr;
+    if (running() && quitMs > 0) {
+        send("quit");
+        waitForEnd(quitMs);
+    }
     for (const auto& run : core_->live) {
-        std::lock_guard lock(run->mutex);
-        if (!run->ended) {
-            ::kill(run->pid, SIGKILL);
+        {
+            std::lock_guard lock(run->mutex);
+            if (!run->ended) {
+                killProcessGroup(run->pid);
+            }
         }
+        raiseWake(run->wake);
     }
     // Let pending hand-overs run while the threads finish.
-    int64_t deadline = tickCount() + waitMs;
+    int64_t deadline = tickCount() + kThreadsWaitMs;
     for (;;) {
         {
             std::unique_lock lock(core_->threadsMutex);
             if (core_->threadsChanged.wait_for(lock, std::chrono::milliseconds(5),
                                                [&] { return core_->liveThreads == 0; })) {
-                break;
+                return true;
             }
         }
         if (tickCount() > deadline) {
-            break;
+            return false;
         }
         if (QCoreApplication::instance() && !core_->gate.closed()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -12,6 +12,10 @@
 
 namespace brisk {
 
+// How long an engine may take to quit when the program ends before it is killed: a working
+// engine quits within a few hundredths of a second.
+inline constexpr int kShutdownQuitMs = 200;
+
 // One kind of engine (playback or scanning) and its current run. Every start gets a new
 // instance number; output and exits of an older run are recognised and never touch a newer
 // one. Lines and the exit are delivered on the main thread.
@@ -36,7 +40,7 @@ public:
 
     // Writes one command line; does nothing unless a run is active.
     void send(const std::string& command);
-    // Ends the running process at once.
+    // Ends the running process and whatever it started, at once.
     void kill();
     // Waits up to ms for the current process to end; true when it has.
     bool waitForEnd(int ms);
@@ -50,8 +54,10 @@ public:
     // The commands written to the current run, for diagnostics and tests.
     const std::vector<std::string>& sentCommands() const;
 
-    // At shutdown: kills what runs and waits (bounded) for the threads to finish.
-    void shutdown(int waitMs);
+    // At shutdown: asks the current run to quit and gives it up to quitMs, then kills every
+    // run's process group and lets the threads finish (bounded). No sink runs any more. True
+    // when no thread of this instance is left.
+    bool shutdown(int quitMs);
 
 private:
     struct Core;

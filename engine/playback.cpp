@@ -135,13 +135,13 @@ void initPlayback(AppContext& ctx, Windows& windows) {
     });
 }
 
-void shutdownPlayback(AppContext& ctx, Windows& windows) {
+void shutdownPlayback(AppContext& ctx, Windows&) {
     if (!ctx.playbackEngine) {
         return;
     }
-    stopEngine(ctx, windows);
+    savePerFileMemory(ctx);
     ctx.gate.close();
-    ctx.playbackEngine->shutdown(2000);
+    ctx.playbackEngine->shutdown(kShutdownQuitMs);
 }
 
 void startEngine(AppContext& ctx, Windows& windows) {

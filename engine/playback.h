@@ -9,7 +9,8 @@ struct Windows;
 
 // Creates the playback engine and connects its lines, its exit and the position timer.
 void initPlayback(AppContext& ctx, Windows& windows);
-// At shutdown: stops the engine by its rule, then kills whatever still runs.
+// At shutdown: remembers the position, asks the engine to quit, then kills it with whatever it
+// started if it has not ended soon.
 void shutdownPlayback(AppContext& ctx, Windows& windows);
 
 // Who asked for an open: repeated user requests within 2 s are dropped; the advance at the end

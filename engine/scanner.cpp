@@ -214,8 +214,7 @@ void shutdownScanner(AppContext& ctx) {
         return;
     }
     ctx.scanner.allowed = false;
-    stopScanningEngine(ctx);
-    ctx.scanner.engine->shutdown(2000);
+    ctx.scanner.engine->shutdown(kShutdownQuitMs);
 }
 
 }  // namespace brisk

@@ -19,7 +19,7 @@ void noteScanRemoval(AppContext& ctx, const std::string& path, ScanKind kind);
 void allowScanning(AppContext& ctx, Windows& windows);
 
 void stopScanningEngine(AppContext& ctx);
-// At shutdown: the stop rule, then whatever still runs is killed.
+// At shutdown: asked to quit, then killed with whatever it started if it has not ended soon.
 void shutdownScanner(AppContext& ctx);
 
 }  // namespace brisk

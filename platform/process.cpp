@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,7 +84,10 @@ SpawnedProcess spawnWithPipes(const std::vector<std::string>& argv,
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // A group of its own (group id = its process id) holds whatever it starts.
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(
+        &attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     std::vector<char*> args;
     for (const auto& a : argv) {
@@ -155,6 +159,30 @@ bool waitReadable(int fd, int ms) {
     }
 }
 
+int makeWakeDescriptor() {
+    return ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
+
+void raiseWake(int wakeFd) {
+    if (wakeFd >= 0) {
+        eventfd_write(wakeFd, 1);
+    }
+}
+
+bool waitReadableUnlessWoken(int fd, int wakeFd) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    for (;;) {
+        int r = ::poll(p, 2, -1);
+        if (r < 0 && errno == EINTR) {
+            continue;
+        }
+        if (r < 0 || p[1].revents != 0) {
+            return false;
+        }
+        return true;
+    }
+}
+
 void closeDescriptor(int& fd) {
     if (fd >= 0) {
         ::close(fd);
@@ -183,6 +211,12 @@ int reap(pid_t pid) {
         return 128 + WTERMSIG(status);
     }
     return -1;
+}
+
+void killProcessGroup(pid_t leader) {
+    if (leader > 0) {
+        ::kill(-leader, SIGKILL);
+    }
 }
 
 void ignoreBrokenPipes() {

@@ -11,7 +11,8 @@ namespace brisk {
 
 // A child process whose standard input is a pipe we write to and whose standard output and
 // standard error share one pipe we read from. Our pipe ends are close-on-exec; no shell is
-// involved: the child gets the argument vector as it is.
+// involved: the child gets the argument vector as it is. The child leads a process group of its
+// own, so whatever it starts can be ended with it (killProcessGroup).
 struct SpawnedProcess {
     pid_t pid = -1;
     int inputWrite = -1;  // non-blocking
@@ -34,12 +35,21 @@ long readSome(int fd, char* buffer, std::size_t size);
 // Waits up to ms for data (or the end) on a descriptor.
 bool waitReadable(int fd, int ms);
 
+// A descriptor another thread raises to end a wait in waitReadableUnlessWoken; -1 on failure.
+int makeWakeDescriptor();
+void raiseWake(int wakeFd);
+// Waits without a time limit for data (or the end) on fd; false once wakeFd has been raised.
+bool waitReadableUnlessWoken(int fd, int wakeFd);
+
 void closeDescriptor(int& fd);
 
 // Waits until the process has ended, without reaping it.
 void waitUntilEnded(pid_t pid);
 // Reaps an ended process; returns its exit code (128 + signal number when killed).
 int reap(pid_t pid);
+// Kills a process started by spawnWithPipes and everything left in its process group. Call it
+// before the process is reaped: until then its id cannot name another group.
+void killProcessGroup(pid_t leader);
 
 // Ignores SIGPIPE for the whole program, so a write to a closed pipe fails instead.
 void ignoreBrokenPipes();

@@ -1,12 +1,18 @@
 #include <QTimer>
 #include <algorithm>
 
+#include <csignal>
+
+#include "engine/scanner.h"
+#include "playlist/playlist_ops.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/process.h"
 
 namespace brisk {
 namespace {
 
 using test::EngineTest;
+using test::processRunning;
 using test::waitFor;
 
 const std::string kClip = "/nonexistent/clip.avi";
@@ -178,6 +184,133 @@ TEST_F(EngineTest, ShutdownLeavesNoEngineBehind) {
     destroyWindows(windows);
     ASSERT_TRUE(waitFor([&] { return ::kill(engine, 0) != 0; }, 30000));
     EXPECT_EQ(fakeCommands().back(), "quit");
+}
+
+// The engine replaced by a shell script that starts a process of its own, as a user's wrapper
+// script would. The script writes the ids of what it started to "children" in its folder.
+class WrappedEngineTest : public EngineTest {
+protected:
+    // The script starts a long sleep in the background, then runs `rest`.
+    void wrapEngine(const std::string& rest) {
+        namespace fs = std::filesystem;
+        const std::string engine = engineHome() + "zozedezuzev";
+        fs::remove(engine);
+        fs::remove(engineHome() + "children");
+        test::writeText(
+            engine,
+            "#!/bin/sh\nsleep 86400 &\necho $! >> \"$MPLAYER_HOME/children\"\n" + rest + "\n");
+        fs::permissions(engine, fs::perms::owner_all);
+    }
+
+    std::vector<pid_t> children() const {
+        std::vector<pid_t> out;
+        for (const std::string& line : splitLines(test::readText(engineHome() + "children"))) {
+            if (!line.empty()) {
+                out.push_back(static_cast<pid_t>(std::stol(line)));
+            }
+        }
+        return out;
+    }
+
+    bool childrenRunning(std::size_t count) const {
+        std::vector<pid_t> pids = children();
+        return pids.size() == count && std::all_of(pids.begin(), pids.end(), processRunning);
+    }
+
+    bool childrenGone() const {
+        std::vector<pid_t> pids = children();
+        return !pids.empty() && std::none_of(pids.begin(), pids.end(), processRunning);
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        // Whatever the player failed to end must not outlive the test.
+        for (pid_t child : children()) {
+            if (processRunning(child)) {
+                ::kill(child, SIGKILL);
+            }
+        }
+    }
+
+    // Ends the player and starts the next case with a fresh one.
+    void restartPlayer() {
+        TearDown();
+        ctx = std::make_unique<AppContext>();
+        std::filesystem::remove(engineHome() + "zozedezuzev");
+    }
+};
+
+constexpr const char* kRealEngine = "exec /usr/bin/mplayer \"$@\"";
+// Says one line, so a stop asks it to quit, then never reads its input nor ends.
+constexpr const char* kHungEngine = "echo ID_VIDEO_ID=0\nwait";
+
+TEST_F(WrappedEngineTest, WhatTheEngineStartedEndsAtAStop) {
+    const struct {
+        const char* name;
+        const char* rest;
+    } cases[] = {{"engine that quits when asked", kRealEngine},
+                 {"silent engine, killed at the stop", "wait"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startPlayer(Engine::Real);
+        wrapEngine(c.rest);
+        setPlaylist({test::mediaFixtures().video});
+        playIndex(*ctx, windows, 0);
+        ASSERT_TRUE(waitFor([&] { return childrenRunning(1); }, 30000));
+        ASSERT_TRUE(ctx->playbackEngine->running());
+        stopPlayback(*ctx, windows);
+        ASSERT_TRUE(waitIdle());
+        EXPECT_TRUE(waitFor([&] { return childrenGone(); }, 30000));
+        restartPlayer();
+    }
+}
+
+TEST_F(WrappedEngineTest, WhatTheScanEngineStartedEndsAtTheScanBound) {
+    startPlayer(Engine::Real);
+    wrapEngine(kHungEngine);
+    ctx->scanner.boundMs = 1500;
+    playlistAdd(*ctx, windows, test::mediaFixtures().video);
+    ASSERT_TRUE(waitFor([&] { return childrenRunning(1); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !ctx->scanner.busy; }, 60000));
+    EXPECT_TRUE(waitFor([&] { return childrenGone(); }, 30000));
+}
+
+TEST_F(WrappedEngineTest, ShutdownEndsHungEnginesAndWhatTheyStarted) {
+    startPlayer(Engine::Real);
+    wrapEngine(kHungEngine);
+    playlistAdd(*ctx, windows, "/nonexistent/clip.avi");  // the scan hangs too
+    playIndex(*ctx, windows, 0);
+    ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke && childrenRunning(2); }, 30000));
+    ASSERT_TRUE(ctx->scanner.engine->running());
+    const pid_t engines[] = {ctx->playbackEngine->pid(), ctx->scanner.engine->pid()};
+    runShutdown(*ctx, windows);
+    destroyWindows(windows);
+    EXPECT_TRUE(waitFor([&] { return childrenGone(); }, 30000));
+    for (pid_t engine : engines) {
+        EXPECT_FALSE(processRunning(engine));
+    }
+}
+
+TEST(EngineInstanceShutdown, EndsTheReaderOfAPipeHeldOutsideTheEngineGroup) {
+    test::TempFolder dir;
+    const std::string escapedFile = dir.path() + "escaped";
+    MainThreadGate gate;
+    std::vector<std::string> lines;
+    {
+        EngineInstance engine(gate);
+        engine.setSinks([&](const std::string& line) { lines.push_back(line); }, [](int) {});
+        // A process in a session of its own keeps the output pipe open; the engine never ends.
+        ASSERT_TRUE(engine.start(
+            {"/bin/sh", "-c", "setsid sleep 86400 & echo $! > \"$0\"; echo up; exec sleep 86401",
+             escapedFile},
+            dir.path(), {}));
+        ASSERT_TRUE(waitFor([&] { return !lines.empty(); }));
+        const pid_t pid = engine.pid();
+        EXPECT_TRUE(engine.shutdown(0)) << "a thread of the engine is left";
+        EXPECT_FALSE(processRunning(pid));
+    }
+    // It left the group on purpose: not the player's to end.
+    ::kill(static_cast<pid_t>(std::stol(test::readText(escapedFile))), SIGKILL);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "tests/support/test_support.h"
+
 extern char** environ;
 
 namespace brisk::test {
@@ -68,6 +70,20 @@ int ChildProcess::wait(int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return -1;
+}
+
+bool processRunning(pid_t pid) {
+    if (pid <= 0) {
+        return false;
+    }
+    std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+    // The state follows the name, which is in parentheses and may hold anything.
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) {
+        return false;
+    }
+    char state = stat[close + 2];
+    return state != 'Z' && state != 'X';
 }
 
 std::string commandOutput(const std::string& command) {

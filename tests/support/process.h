@@ -31,6 +31,9 @@ private:
     int status_ = -1;
 };
 
+// True while a process with this id runs; a zombie no one reaps counts as ended.
+bool processRunning(pid_t pid);
+
 // Output of a command run through the shell (test helpers only: xwininfo and the like).
 std::string commandOutput(const std::string& command);
 
