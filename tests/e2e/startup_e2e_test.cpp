@@ -4,7 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
+#include "platform/files.h"
+#include "tests/support/media_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/test_support.h"
 
@@ -83,6 +86,63 @@ TEST_F(InstalledPlayer, StartsFromAnotherFolderAndEndsCleanlyOnTerminate) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // Ending other than by the program's own exit writes no settings.
     EXPECT_EQ(test::readText(pref), before);
+}
+
+TEST_F(InstalledPlayer, ClosingWhileAWrapperEnginePlaysLeavesNothingBehind) {
+    // A wrapper script in place of the engine, which starts a process of its own.
+    const std::string engine = folder + "bin/res/mpl/zozedezuzev";
+    fs::remove(engine);
+    test::writeText(engine,
+                    "#!/bin/sh\nsleep 86400 &\necho $! >> \"$MPLAYER_HOME/children\"\n"
+                    "exec /usr/bin/mplayer \"$@\"\n");
+    fs::permissions(engine, fs::perms::owner_all);
+    auto children = [&] {
+        std::vector<pid_t> pids;
+        for (const std::string& line :
+             splitLines(test::readText(folder + "bin/res/mpl/children"))) {
+            if (!line.empty()) {
+                pids.push_back(static_cast<pid_t>(std::stol(line)));
+            }
+        }
+        return pids;
+    };
+    // Whatever the player failed to end must not outlive the test.
+    struct Sweep {
+        std::function<std::vector<pid_t>()> children;
+        ~Sweep() {
+            for (pid_t child : children()) {
+                if (test::processRunning(child)) {
+                    ::kill(child, SIGKILL);
+                }
+            }
+        }
+    } sweep{children};
+
+    test::ChildProcess player(folder + "brisk-player", {test::mediaFixtures().video},
+                              elsewhere.path() + "cwd");
+    ASSERT_TRUE(player.started());
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            std::vector<pid_t> pids = children();
+            return !player.running() ||
+                   (!pids.empty() && std::all_of(pids.begin(), pids.end(), test::processRunning));
+        },
+        60000));
+    ASSERT_TRUE(player.running()) << "ended early with status " << player.status();
+
+    // The main window closes as the system closes it.
+    player.signal(SIGTERM);
+    ASSERT_NE(player.wait(60000), -1) << "did not exit";
+    for (pid_t child : children()) {
+        EXPECT_TRUE(test::waitFor([&] { return !test::processRunning(child); }, 30000));
+    }
+
+    // The next start becomes the running player: nothing holds the instance.
+    test::ChildProcess next(folder + "brisk-player", {}, elsewhere.path() + "cwd");
+    ASSERT_TRUE(test::waitFor([&] { return windowShown(next.pid()) || !next.running(); }, 60000));
+    EXPECT_TRUE(next.running()) << "ended with status " << next.status();
+    next.signal(SIGTERM);
+    EXPECT_NE(next.wait(60000), -1);
 }
 
 }  // namespace
