@@ -62,7 +62,7 @@ void initButtonTable(SkinState& skin) {
 
 std::optional<std::string> loadButtonImages(SkinState& skin) {
     for (int i = 0; i < kButtonCount; ++i) {
-        SkinImage strip = loadSkinImage(buttonStripPath(skin.folder, i));
+        SkinImage strip = loadSkinImage(buttonStripPath(skin.folder, i), skin.budget);
         if (!strip.ok()) {
             return strip.error;
         }

@@ -94,7 +94,6 @@ struct PngReadState {
     int interlace;
     unsigned char* pixels;  // RGBA, malloc
     png_bytep* rows;        // malloc
-    bool tooLarge;
     char message[kMessageSize];
 };
 
@@ -104,7 +103,8 @@ void pngSetRows(PngReadState* s) {
     }
 }
 
-bool pngReadPlain(PngReadState* s) {
+// Reads the header: the size and the pixel layout.
+bool pngReadHeader(PngReadState* s) {
     s->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, s->message, pngFail, pngWarn);
     if (s->png == nullptr) {
         std::snprintf(s->message, kMessageSize, "out of memory");
@@ -118,19 +118,23 @@ bool pngReadPlain(PngReadState* s) {
     }
     if (setjmp(png_jmpbuf(s->png))) {
         png_destroy_read_struct(&s->png, &s->info, nullptr);
-        std::free(s->rows);
-        s->rows = nullptr;
-        std::free(s->pixels);
-        s->pixels = nullptr;
         return false;
     }
     png_init_io(s->png, s->file);
     png_read_info(s->png, s->info);
     png_get_IHDR(s->png, s->info, &s->width, &s->height, &s->depth, &s->colour, &s->interlace,
                  nullptr, nullptr);
-    if (!sizeAllowed(s->width, s->height)) {
-        s->tooLarge = true;
+    return true;
+}
+
+// Decodes the pixels after a successful header; the read structures are gone afterwards.
+bool pngReadPixels(PngReadState* s) {
+    if (setjmp(png_jmpbuf(s->png))) {
         png_destroy_read_struct(&s->png, &s->info, nullptr);
+        std::free(s->rows);
+        s->rows = nullptr;
+        std::free(s->pixels);
+        s->pixels = nullptr;
         return false;
     }
     png_set_expand(s->png);
@@ -364,7 +368,7 @@ std::string gifReason(int code) {
 
 }  // namespace
 
-ImageLoad loadPng(const std::string& path) {
+ImageLoad loadPng(const std::string& path, const ImageSizeCheck& check) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return failed(path, std::strerror(errno));
@@ -377,10 +381,20 @@ ImageLoad loadPng(const std::string& path) {
     std::rewind(file);
     PngReadState state{};
     state.file = file;
-    if (!pngReadPlain(&state)) {
-        if (state.tooLarge) {
-            return failed(path, tooLarge(state.width, state.height));
-        }
+    if (!pngReadHeader(&state)) {
+        return failed(path, std::string("damaged PNG file (") + state.message + ")");
+    }
+    std::string refusal;
+    if (!sizeAllowed(state.width, state.height)) {
+        refusal = tooLarge(state.width, state.height);
+    } else if (check) {
+        refusal = check(static_cast<int>(state.width), static_cast<int>(state.height));
+    }
+    if (!refusal.empty()) {
+        png_destroy_read_struct(&state.png, &state.info, nullptr);
+        return failed(path, refusal);
+    }
+    if (!pngReadPixels(&state)) {
         return failed(path, std::string("damaged PNG file (") + state.message + ")");
     }
     ImageLoad r;

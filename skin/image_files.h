@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "skin/bitmap.h"
@@ -19,7 +20,10 @@ struct ImageLoad {
 // Reads a picture by its extension (.png, .jpg/.jpeg, .gif, .bmp, any letter case). Transparent
 // pixels are laid over black. A truncated, corrupt or absurd file gives an error, never a crash.
 ImageLoad loadImageFile(const std::string& path);
-ImageLoad loadPng(const std::string& path);
+// Decides from a picture's size, read from its header before any pixel is decoded, whether it
+// is taken: empty to take it, otherwise why not.
+using ImageSizeCheck = std::function<std::string(int width, int height)>;
+ImageLoad loadPng(const std::string& path, const ImageSizeCheck& check = nullptr);
 ImageLoad loadJpeg(const std::string& path);
 ImageLoad loadGif(const std::string& path);  // the first frame
 ImageLoad loadBmp(const std::string& path);

@@ -12,7 +12,7 @@ const Bitmap* skinPiece(SkinState& skin, const std::string& fileName, std::strin
     if (it != skin.pieces.end()) {
         return &it->second;
     }
-    SkinImage image = loadSkinImage(skin.folder + fileName);
+    SkinImage image = loadSkinImage(skin.folder + fileName, skin.budget);
     if (!image.ok()) {
         error = image.error;
         return nullptr;
@@ -83,16 +83,16 @@ std::optional<std::string> loadPlaylistLook(SkinState& skin) {
     static constexpr char kKinds[] = {'e', 'o', 's'};
     for (std::size_t k = 0; k < 3; ++k) {
         for (std::size_t i = 0; i < 4; ++i) {
-            SkinImage icon =
-                loadSkinImage(skin.folder + "plb" + std::to_string(i + 1) + kKinds[k] + ".png");
+            SkinImage icon = loadSkinImage(
+                skin.folder + "plb" + std::to_string(i + 1) + kKinds[k] + ".png", skin.budget);
             if (!icon.ok()) {
                 return icon.error;
             }
             skin.playlist.icons[k][i] = std::move(icon.bitmap);
         }
         for (std::size_t n = 0; n < 6; ++n) {
-            SkinImage rating =
-                loadSkinImage(skin.folder + "pr" + std::to_string(n) + kKinds[k] + ".png");
+            SkinImage rating = loadSkinImage(
+                skin.folder + "pr" + std::to_string(n) + kKinds[k] + ".png", skin.budget);
             if (!rating.ok()) {
                 return rating.error;
             }

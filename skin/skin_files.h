@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "skin/bitmap.h"
+#include "skin/skin_metrics.h"
 #include "types/records.h"
 
 namespace brisk {
@@ -41,7 +43,30 @@ struct SkinImage {
     bool ok() const { return error.empty(); }
 };
 
-// A skin picture: PNG only; transparent pixels are laid over black.
+// A skin may draw a piece this many times the size the windows give its control.
+inline constexpr int kSkinPieceScale = 4;
+// Backgrounds and pictures are stretched to windows or shown as they are: a few screens at most.
+inline constexpr int kMaxSkinBackgroundSide = 4096;
+// All pictures of one skin together: two backgrounds of the largest size.
+inline constexpr long long kMaxSkinPixels = 2LL * kMaxSkinBackgroundSide * kMaxSkinBackgroundSide;
+
+// The largest picture a skin file's role can use, by file name: a button strip is four frames
+// of its button's size, a slider piece as large as its slider, a list piece as its row piece,
+// a panel bar piece as high as the bar (each up to kSkinPieceScale times); anything else is a
+// background.
+PixelSize skinPictureLimit(std::string_view fileName);
+
+// The pixels of one skin's decoded pictures, by path; a file loaded again is counted once.
+struct SkinBudget {
+    long long limit = kMaxSkinPixels;
+    std::map<std::string, long long> pixels;
+    long long total() const;
+};
+
+// A skin picture: PNG only; transparent pixels are laid over black. A picture larger than its
+// role can use, or one that would take the skin's pictures past their budget, is refused from
+// its header, before it is decoded, with an error naming the file.
 SkinImage loadSkinImage(const std::string& path);
+SkinImage loadSkinImage(const std::string& path, SkinBudget& budget);
 
 }  // namespace brisk

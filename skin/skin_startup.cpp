@@ -71,6 +71,7 @@ void createSkinTables(AppContext& ctx, TForm1& form) {
     ctx.skin.sliders[1].value = ctx.skin.sliders[17].value = volume;
     ctx.skin.canvas.resize(form.width(), form.height());
     ctx.skin.pieces.clear();
+    ctx.skin.budget = {};
 }
 
 void loadSliderImages(AppContext& ctx) {
@@ -154,7 +155,7 @@ void loadPanelButtonBars(AppContext& ctx) {
     }
     TForm1& form = host(ctx)->form();
     for (const PanelBarFiles& piece : kPanelBarFiles) {
-        SkinImage image = loadSkinImage(ctx.skin.folder + piece.file);
+        SkinImage image = loadSkinImage(ctx.skin.folder + piece.file, ctx.skin.budget);
         if (!image.ok()) {
             reportSkinError(ctx, image.error);
             return;
@@ -280,6 +281,7 @@ void reloadSkin(AppContext& ctx) {
     }
     ctx.skin.folder = std::move(folder);
     ctx.skin.pieces.clear();
+    ctx.skin.budget = {};
     ctx.skin.lastError.clear();
     loadButtonImages(ctx);
     paintAllButtons(ctx);

@@ -95,6 +95,8 @@ struct SkinState {
     PlaylistLook playlist;
     // Decoded pieces of the current skin by file name, kept until the skin changes.
     std::map<std::string, Bitmap> pieces;
+    // What the current skin's pictures take; a new skin starts afresh.
+    SkinBudget budget;
     std::string lastError;  // the last error told to the user, not told again in a row
 };
 

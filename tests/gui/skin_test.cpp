@@ -147,6 +147,47 @@ TEST_F(SkinTest, ShortStripGivesEmptyLooksAndHostileSkinNamesAreRefused) {
     EXPECT_NE(reported[0].find("../../save"), std::string::npos) << reported[0];
 }
 
+TEST_F(SkinTest, PicturesTooLargeForTheSkinAreRefusedAndTheWindowStaysUsable) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, PixelSize>> pictures;
+        const char* refused;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        // Taken, it would cost about half a gigabyte and push the close button off the window.
+        {"button strip of 8192 x 8192", {{"bset0.png", {8192, 8192}}}, "bset0.png", "place"},
+        // The first two backgrounds fit the skin's budget with all the other pieces; the third
+        // would pass it.
+        {"backgrounds past the skin's total",
+         {{"bg1.png", {4096, 4096}}, {"bg2.png", {4096, 3800}}, {"bg3.png", {4096, 4096}}},
+         "bg3.png",
+         "together"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::installSkin(dir.path(), "default");
+        for (const auto& [file, size] : c.pictures) {
+            ASSERT_TRUE(test::writeSolidPng(skin(file), size.width, size.height, {90, 20, 20}));
+        }
+        reported.clear();
+        start();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_NE(reported[0].find(skin(c.refused)), std::string::npos) << reported[0];
+        EXPECT_NE(reported[0].find(c.inMessage), std::string::npos) << reported[0];
+        TForm1& m = *windows.form1;
+        EXPECT_TRUE(m.rect().contains(m.Image->geometry())) << "the close button left the window";
+        if (std::string(c.refused) == "bset0.png") {
+            EXPECT_TRUE(ctx->skin.buttons[0].normal.empty());
+        }
+        EXPECT_LE(ctx->skin.budget.total(), kMaxSkinPixels);
+        runShutdown(*ctx, windows);
+        destroyWindows(windows);
+        ctx = std::make_unique<AppContext>();
+        SetUp();
+    }
+}
+
 TEST_F(SkinTest, ApplyingAnotherSkinReloadsButtonsBackgroundAndColours) {
     fs::create_directories(dir.path() + "bin/skin/light");
     fs::copy(BRISK_BUILD_DIR "/examples/skins/light", dir.path() + "bin/skin/light",

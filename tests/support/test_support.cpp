@@ -1,7 +1,11 @@
 #include "tests/support/test_support.h"
 
+#include <png.h>
+
 #include <QCoreApplication>
 #include <chrono>
+#include <csetjmp>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -66,6 +70,51 @@ void installSkin(const std::string& folder, const std::string& name) {
     fs::create_directories(folder + "bin/skin/" + name);
     fs::copy(BRISK_BUILD_DIR "/bin/skin/default", folder + "bin/skin/" + name,
              fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+namespace {
+
+// One palette entry and one bit a pixel. Plain C data only: libpng's errors jump back here.
+bool writeOneColourRows(FILE* file, png_uint_32 width, png_uint_32 height, png_color colour,
+                        png_bytep zeroRow) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) {
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, &colour, 1);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_write_row(png, zeroRow);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool writeSolidPng(const std::string& path, int width, int height, Rgb colour) {
+    std::vector<png_byte> row(static_cast<std::size_t>(width + 7) / 8, 0);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written =
+        writeOneColourRows(file, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                           png_color{colour.r, colour.g, colour.b}, row.data());
+    return std::fclose(file) == 0 && written;
 }
 
 Bitmap solidBitmap(int width, int height, Rgb colour) {

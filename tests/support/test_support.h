@@ -33,6 +33,8 @@ bool exists(const std::string& path);
 void makeProgramFolder(const std::string& folder);
 // A picture of one colour.
 Bitmap solidBitmap(int width, int height, Rgb colour);
+// Writes a PNG of one colour row by row: a huge picture costs little memory and disk.
+bool writeSolidPng(const std::string& path, int width, int height, Rgb colour);
 // Installs a copy of the built default skin under the given name.
 void installSkin(const std::string& folder, const std::string& name);
 

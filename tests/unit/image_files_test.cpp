@@ -339,6 +339,30 @@ TEST(ImageFiles, HostileHeadersAreRefusedByName) {
     }
 }
 
+TEST(ImageFiles, PngSizeCheckDecidesFromTheHeaderBeforeDecoding) {
+    test::TempFolder dir;
+    // The header claims 8192 x 8192 over pixel data that would not decode: the size decides.
+    const std::string claiming = dir.path() + "claiming.png";
+    test::writeText(claiming, pngClaiming(8192, 8192));
+    std::vector<std::pair<int, int>> seen;
+    auto atMost = [&](int side) {
+        return [&seen, side](int width, int height) {
+            seen.emplace_back(width, height);
+            return width > side || height > side ? std::string("too large here") : std::string();
+        };
+    };
+    ImageLoad refused = loadPng(claiming, atMost(4096));
+    expectErrorNamingFile(refused, claiming);
+    EXPECT_NE(refused.error.find("too large here"), std::string::npos) << refused.error;
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{8192, 8192}}));
+
+    const std::string small = dir.path() + "small.png";
+    ASSERT_EQ(savePng(gradient(9, 4), small), "");
+    ImageLoad taken = loadPng(small, atMost(9));
+    ASSERT_TRUE(taken.ok()) << taken.error;
+    EXPECT_TRUE(taken.bitmap == gradient(9, 4));
+}
+
 TEST(ImageFiles, BmpVariantsLoad) {
     // 2 x 2, red green / blue white, in several layouts.
     auto header = [](int32_t height, uint16_t bits, uint32_t offset, uint32_t headerSize,

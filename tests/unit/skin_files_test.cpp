@@ -71,5 +71,62 @@ TEST(SkinImages, OnlyPngIsAcceptedAndErrorsNameTheFile) {
     EXPECT_NE(missing.error.find("e3.png"), std::string::npos);
 }
 
+TEST(SkinImages, PicturesLargerThanTheirRoleCanUseAreRefusedByName) {
+    const PixelSize close = kButtonSizes[2];
+    struct Case {
+        const char* file;
+        int width;
+        int height;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"bset0.png", 8192, 8192, false},
+        {"bset2.png", close.width, close.height * 4, true},
+        {"bset2.png", close.width * kSkinPieceScale, close.height * 4 * kSkinPieceScale, true},
+        {"bset2.png", close.width * kSkinPieceScale + 1, close.height * 4, false},
+        {"timg0a.png", 8192, kSeekBarSize.height, false},
+        {"pr3s.png", 1000, kPlaylistRatingSize.height, false},
+        {"xtr4.png", 6, kPanelBarHeight * kSkinPieceScale + 1, false},
+        {"bg3.png", kMaxSkinBackgroundSide, 2, true},
+        {"bg3.png", kMaxSkinBackgroundSide + 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height));
+        test::TempFolder dir;
+        const std::string path = dir.path() + c.file;
+        ASSERT_TRUE(test::writeSolidPng(path, c.width, c.height, {40, 50, 60}));
+        SkinImage image = loadSkinImage(path);
+        EXPECT_EQ(image.ok(), c.taken) << image.error;
+        if (c.taken) {
+            EXPECT_EQ(image.bitmap.width(), c.width);
+        } else {
+            EXPECT_NE(image.error.find(path), std::string::npos) << image.error;
+            EXPECT_NE(image.error.find("too large"), std::string::npos) << image.error;
+            EXPECT_TRUE(image.bitmap.empty());
+        }
+    }
+}
+
+TEST(SkinImages, TheSkinsPicturesTogetherAreBounded) {
+    test::TempFolder dir;
+    for (const char* name : {"bg4.png", "bg5.png", "bg6.png", "bg7.png"}) {
+        ASSERT_TRUE(test::writeSolidPng(dir.path() + name, 30, 30, {1, 2, 3}));
+    }
+    SkinBudget budget;
+    budget.limit = 3 * 30 * 30;
+    ASSERT_TRUE(loadSkinImage(dir.path() + "bg4.png", budget).ok());
+    ASSERT_TRUE(loadSkinImage(dir.path() + "bg5.png", budget).ok());
+    // A file loaded again is not counted twice.
+    ASSERT_TRUE(loadSkinImage(dir.path() + "bg4.png", budget).ok());
+    ASSERT_TRUE(loadSkinImage(dir.path() + "bg6.png", budget).ok());
+    EXPECT_EQ(budget.total(), budget.limit);
+    SkinImage over = loadSkinImage(dir.path() + "bg7.png", budget);
+    ASSERT_FALSE(over.ok());
+    EXPECT_NE(over.error.find(dir.path() + "bg7.png"), std::string::npos) << over.error;
+    EXPECT_NE(over.error.find("together"), std::string::npos) << over.error;
+    EXPECT_EQ(budget.total(), budget.limit);
+}
+
 }  // namespace
 }  // namespace brisk
