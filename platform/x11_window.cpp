@@ -52,17 +52,19 @@ void editStateProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t state,
                         static_cast<uint32_t>(current.size()), current.data());
 }
 
-}  // namespace
-
-void setKeepAbove(unsigned long windowId, bool on) {
+// Adds or removes states of a window: on the window itself while it is withdrawn (the window
+// manager reads them at the next map), through the window manager while it is mapped.
+void changeState(unsigned long windowId, const std::vector<std::string_view>& names, bool on) {
     xcb_connection_t* c = connection();
     if (!c || windowId == 0) {
         return;
     }
     const auto w = static_cast<xcb_window_t>(windowId);
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const std::vector<xcb_atom_t> above{atom(c, "_NET_WM_STATE_ABOVE"),
-                                        atom(c, "_NET_WM_STATE_STAYS_ON_TOP")};
+    std::vector<xcb_atom_t> atoms;
+    for (std::string_view name : names) {
+        atoms.push_back(atom(c, name));
+    }
     Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
     Reply<xcb_get_geometry_reply_t> geometry(
@@ -71,23 +73,32 @@ void setKeepAbove(unsigned long windowId, bool on) {
         return;
     }
     if (attributes->map_state == XCB_MAP_STATE_UNMAPPED) {
-        editStateProperty(c, w, state, above, on);
+        editStateProperty(c, w, state, atoms, on);
     } else {
-        // A mapped window asks the window manager, which owns the property meanwhile.
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = w;
         event.type = state;
         event.data.data32[0] = on ? 1 : 0;
-        event.data.data32[1] = above[0];
-        event.data.data32[2] = above[1];
+        event.data.data32[1] = atoms.size() > 0 ? atoms[0] : 0;
+        event.data.data32[2] = atoms.size() > 1 ? atoms[1] : 0;
         event.data.data32[3] = 1;  // from an application
         xcb_send_event(c, 0, geometry->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&event));
     }
     xcb_flush(c);
+}
+
+}  // namespace
+
+void setKeepAbove(unsigned long windowId, bool on) {
+    changeState(windowId, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP"}, on);
+}
+
+void setFullScreenState(unsigned long windowId, bool on) {
+    changeState(windowId, {"_NET_WM_STATE_FULLSCREEN"}, on);
 }
 
 }  // namespace brisk

@@ -31,9 +31,14 @@ void setStaysOnTop(QWidget& window, bool on) {
 }
 
 void setFillsScreen(QWidget& window, bool on) {
-    Qt::WindowStates states = window.windowState();
-    if (states.testFlag(Qt::WindowFullScreen) != on) {
-        window.setWindowState(states ^ Qt::WindowFullScreen);
+    if (window.testAttribute(Qt::WA_WState_Created)) {
+        setFullScreenState(static_cast<unsigned long>(window.winId()), on);
+    }
+    // Qt learns the state the window manager gave the window and would ask for it again at the
+    // next show.
+    const Qt::WindowStates states = window.windowState();
+    if (!on && states.testFlag(Qt::WindowFullScreen)) {
+        window.setWindowState(states & ~Qt::WindowFullScreen);
     }
 }
 
