@@ -216,13 +216,16 @@ bool EngineInstance::start(const std::vector<std::string>& argv, const std::stri
     return true;
 }
 
-void EngineInstance::send(const std::string& command) {
+bool EngineInstance::send(const std::string& command) {
     auto& run = core_->current;
     if (!run || run->inputWrite < 0) {
-        return;
+        return false;
+    }
+    if (!writeWithoutBlocking(run->inputWrite, command + "\n")) {
+        return false;
     }
     core_->sent.push_back(command);
-    writeWithoutBlocking(run->inputWrite, command + "\n");
+    return true;
 }
 
 void EngineInstance::kill() {

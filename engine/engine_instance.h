@@ -38,8 +38,10 @@ public:
     bool start(const std::vector<std::string>& argv, const std::string& workingFolder,
                const EnvironmentOverrides& env);
 
-    // Writes one command line; does nothing unless a run is active.
-    void send(const std::string& command);
+    // Writes one command line whole, or nothing: false when no run is active, its input is
+    // full or closed, or the line is too long to go in at once. A command not written is not
+    // among sentCommands().
+    bool send(const std::string& command);
     // Ends the running process and whatever it started, at once.
     void kill();
     // Waits up to ms for the current process to end; true when it has.

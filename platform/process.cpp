@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <map>
@@ -122,20 +123,17 @@ SpawnedProcess spawnWithPipes(const std::vector<std::string>& argv,
 }
 
 bool writeWithoutBlocking(int fd, std::string_view data) {
-    if (fd < 0) {
+    // Up to PIPE_BUF bytes go into a pipe in one piece or not at all; more could be cut.
+    if (fd < 0 || data.size() > PIPE_BUF) {
         return false;
     }
-    while (!data.empty()) {
+    for (;;) {
         ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        data.remove_prefix(static_cast<std::size_t>(n));
+        return n == static_cast<ssize_t>(data.size());
     }
-    return true;
 }
 
 long readSome(int fd, char* buffer, std::size_t size) {

@@ -25,8 +25,9 @@ using EnvironmentOverrides = std::vector<std::pair<std::string, std::string>>;
 SpawnedProcess spawnWithPipes(const std::vector<std::string>& argv,
                               const std::string& workingFolder, const EnvironmentOverrides& env);
 
-// Writes everything or nothing that would block: a child that does not read its input cannot
-// stall us. Returns false when the text was not written completely.
+// Writes a text of at most PIPE_BUF bytes to a non-blocking pipe whole or not at all, so a
+// child that does not read its input can neither stall us nor be handed half a line. A longer
+// text is refused. Returns false when nothing was written: the pipe is full or closed.
 bool writeWithoutBlocking(int fd, std::string_view data);
 
 // Reads up to `size` bytes, retrying on interrupts; 0 at the end, -1 on error.

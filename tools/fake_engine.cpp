@@ -10,6 +10,8 @@
 //   slowquit  like normal, but takes 3 s to end after "quit"
 //   answerquit  like normal, but answers a position query that was on its way just before it
 //             ends on "quit"
+//   deaf      reads nothing, so its input fills up, until the file fake-listen appears in its
+//             folder; then like normal
 // It writes its arguments (NUL-separated) to fake-args and every command it reads to
 // fake-commands in the same folder.
 #include <fcntl.h>
@@ -159,6 +161,13 @@ int main(int argc, char** argv) {
         while (handleInput(pending, position, paused)) {
             say(block);
         }
+        return 0;
+    }
+    if (script == "deaf") {
+        while (::access((home + "fake-listen").c_str(), F_OK) != 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        play(false, false, false);
         return 0;
     }
     if (script == "crashearly") {

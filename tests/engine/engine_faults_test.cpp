@@ -313,5 +313,63 @@ TEST(EngineInstanceShutdown, EndsTheReaderOfAPipeHeldOutsideTheEngineGroup) {
     ::kill(static_cast<pid_t>(std::stol(test::readText(escapedFile))), SIGKILL);
 }
 
+// An engine that reads nothing for a while: commands go in until its input is full, and the
+// first that does not fit is refused and not counted as sent. Once it reads, it gets exactly the
+// commands that went in, each whole. A command too long to go in at once is always refused.
+TEST(EngineInstanceInput, FullInputRefusesWholeCommands) {
+    test::TempFolder dir;
+    test::writeText(dir.path() + "fake-script", "deaf");
+    MainThreadGate gate;
+    EngineInstance engine(gate);
+    bool ended = false;
+    engine.setSinks([](const std::string&) {}, [&](int) { ended = true; });
+    ASSERT_TRUE(engine.start({BRISK_BUILD_DIR "/brisk-fake-engine"}, dir.path(),
+                             {{"MPLAYER_HOME", dir.path()}}));
+
+    // Each command as its number and length, so a mismatch reads well.
+    const auto summary = [](const std::vector<std::string>& commands) {
+        std::vector<std::string> out;
+        for (const std::string& c : commands) {
+            out.push_back(c.substr(0, c.find(' ', 14)) + " (" + std::to_string(c.size()) + ")");
+        }
+        return out;
+    };
+    std::vector<std::string> accepted;
+    std::size_t refusedLong = 0;
+    // Commands of several lengths, every third too long to go in at once, until one meets the
+    // full input: a pipe with room for part of a long one would take that part alone.
+    for (int i = 0;; ++i) {
+        ASSERT_LT(i, 100000) << "the input never filled up";
+        const bool isLong = i % 3 == 2;
+        const std::string command = "osd_show_text " + std::to_string(i) + " " +
+                                    std::string(isLong ? 9000 : 700 + i % 3 * 900, 'x');
+        if (engine.send(command)) {
+            EXPECT_FALSE(isLong);
+            accepted.push_back(command);
+        } else if (isLong) {
+            ++refusedLong;
+        } else {
+            break;  // full
+        }
+    }
+    EXPECT_GT(refusedLong, 0u);
+    EXPECT_EQ(summary(engine.sentCommands()), summary(accepted));
+
+    // What the engine read, once it has recorded at least that many whole lines.
+    const auto received = [&](std::size_t count) {
+        const std::string text = test::readText(dir.path() + "fake-commands");
+        std::vector<std::string> lines = splitLines(text);
+        return text.ends_with('\n') && lines.size() >= count ? lines : std::vector<std::string>{};
+    };
+    test::writeText(dir.path() + "fake-listen", "");
+    ASSERT_TRUE(waitFor([&] { return !received(accepted.size()).empty(); }, 30000));
+    EXPECT_EQ(summary(received(accepted.size())), summary(accepted));
+    EXPECT_TRUE(engine.send("quit"));
+    ASSERT_TRUE(waitFor([&] { return ended; }, 30000));
+    const std::vector<std::string> all = received(accepted.size() + 1);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back(), "quit");
+}
+
 }  // namespace
 }  // namespace brisk
