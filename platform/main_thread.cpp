@@ -5,6 +5,20 @@
 
 namespace brisk {
 
+namespace {
+
+// False when fn throws; nothing it throws may reach the event loop.
+bool runCatching(const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
 MainThreadGate::MainThreadGate() : state_(std::make_shared<State>()) {}
 
 bool MainThreadGate::run(std::function<void()> fn) const {
@@ -13,12 +27,12 @@ bool MainThreadGate::run(std::function<void()> fn) const {
         return false;
     }
     if (QThread::currentThread() == app->thread()) {
-        fn();
-        return true;
+        return runCatching(fn);
     }
     struct Job {
         std::function<void()> fn;
         bool finished = false;
+        bool succeeded = false;
     };
     auto job = std::make_shared<Job>();
     job->fn = std::move(fn);
@@ -32,15 +46,16 @@ bool MainThreadGate::run(std::function<void()> fn) const {
                     return;
                 }
             }
-            job->fn();
+            const bool succeeded = runCatching(job->fn);
             std::lock_guard lock(state->mutex);
             job->finished = true;
+            job->succeeded = succeeded;
             state->done.notify_all();
         },
         Qt::QueuedConnection);
     std::unique_lock lock(state->mutex);
     state->done.wait(lock, [&] { return job->finished || state->closed; });
-    return job->finished;
+    return job->succeeded;
 }
 
 void MainThreadGate::close() {

@@ -14,7 +14,8 @@ class MainThreadGate {
 public:
     MainThreadGate();
 
-    // Runs fn on the main thread and waits for it. Returns false when it was not run.
+    // Runs fn on the main thread and waits for it. Returns false when it was not run or ended
+    // by throwing: the exception stops here, out of the event loop, and the waiter goes on.
     bool run(std::function<void()> fn) const;
     void close();
     bool closed() const;
