@@ -119,6 +119,23 @@ void mediaStarted(AppContext& ctx, Windows& windows) {
     windows.form1->Timer->start(1000);
 }
 
+void restartNow(AppContext& ctx, Windows& windows) {
+    PlaybackState& st = ctx.playback;
+    st.restarting = true;
+    // The item goes on playing: its end still advances to the next one.
+    bool began = st.mediaBegan;
+    // What the old engine still says on its way out (an answer to a position query, its end)
+    // must neither end the restart nor count as the end of the item.
+    st.retiring = true;
+    stopEngine(ctx, windows);
+    waitAndLetMessagesRun(50);
+    st.retiring = false;
+    startEngine(ctx, windows);
+    send(ctx, seekCommand(st.positionValue));
+    st.playing = true;
+    st.mediaBegan = began && ctx.playbackEngine->running();
+}
+
 }  // namespace
 
 void initPlayback(AppContext& ctx, Windows& windows) {
@@ -151,7 +168,7 @@ void startEngine(AppContext& ctx, Windows& windows) {
     st.mediaBegan = false;
     ctx.settings.stopOnPurpose = false;
     if (windows.form1->OnTopwhileplayig1->isChecked()) {
-        setTopmost(*windows.form1, true);
+        setStaysOnTop(*windows.form1, true);
     }
     ctx.playCommandLine = buildCommandLine(commandLineSettings(ctx, windows), ctx.playFile);
     EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
@@ -350,27 +367,6 @@ void equalizerApply(AppContext& ctx, Windows& windows) {
     }
 }
 
-namespace {
-
-void restartNow(AppContext& ctx, Windows& windows) {
-    PlaybackState& st = ctx.playback;
-    st.restarting = true;
-    // The item goes on playing: its end still advances to the next one.
-    bool began = st.mediaBegan;
-    // What the old engine still says on its way out (an answer to a position query, its end)
-    // must neither end the restart nor count as the end of the item.
-    st.retiring = true;
-    stopEngine(ctx, windows);
-    waitAndLetMessagesRun(50);
-    st.retiring = false;
-    startEngine(ctx, windows);
-    send(ctx, seekCommand(st.positionValue));
-    st.playing = true;
-    st.mediaBegan = began && ctx.playbackEngine->running();
-}
-
-}  // namespace
-
 void restartAtPosition(AppContext& ctx, Windows& windows) {
     PlaybackState& st = ctx.playback;
     int64_t now = tickCount();
@@ -431,7 +427,7 @@ void onPlaybackExit(AppContext& ctx, Windows& windows) {
     layoutIdle(ctx, windows);
     setTitle(windows, kEndedTitle);
     if (windows.form1->OnTopwhileplayig1->isChecked()) {
-        setTopmost(*windows.form1, false);
+        setStaysOnTop(*windows.form1, false);
     }
     if (!st.mediaBegan && !ctx.settings.stopOnPurpose) {
         ++st.failedInARow;

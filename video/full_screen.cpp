@@ -59,7 +59,7 @@ void toggleFullScreen(AppContext& ctx, Windows& windows) {
         setPointerShown(form, true);
         setMainWindowRegion(form, 16);
         form.VHouse->hide();
-        setTopmost(form, false);
+        setStaysOnTop(form, false);
         setFillsScreen(form, false);
         refreshFullScreenLayout(ctx, windows);  // hides the bar
         applyViewMode(ctx, form);
@@ -67,7 +67,7 @@ void toggleFullScreen(AppContext& ctx, Windows& windows) {
     } else {
         ctx.fullScreen = true;
         setLatch(ctx.skin, 4, true);
-        setTopmost(form, true);
+        setStaysOnTop(form, true);
         setFillsScreen(form, true);
         setPointerShown(form, false);
         setMainWindowRegion(form, 0);

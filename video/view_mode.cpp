@@ -30,8 +30,4 @@ void applyViewMode(AppContext& ctx, TForm1& form) {
     layoutMainWindow(ctx);
 }
 
-void setTopmost(TForm1& form, bool on) {
-    setStaysOnTop(form, on);
-}
-
 }  // namespace brisk

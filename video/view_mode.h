@@ -8,7 +8,4 @@ class TForm1;
 // Shows the panel and button bar of the current view mode and sizes the window.
 void applyViewMode(AppContext& ctx, TForm1& form);
 
-// Keeps the main window above others, or not; its place and size stay.
-void setTopmost(TForm1& form, bool on);
-
 }  // namespace brisk
