@@ -52,55 +52,56 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
     }
     switch (id) {
         case 0:
-            dispatchCommand(ctx, windows, 0);
+            dispatchCommand(ctx, windows, Command::Minimise);
             break;
         case 1:
         case 4:
-            dispatchCommand(ctx, windows, 20);
+            dispatchCommand(ctx, windows, Command::FullScreenToggle);
             break;
         case 2:
-            dispatchCommand(ctx, windows, 2);
+            dispatchCommand(ctx, windows, Command::SaveSettingsAndClose);
             break;
         case 3:
-            dispatchCommand(ctx, windows, 23);
+            dispatchCommand(ctx, windows, Command::ProductWebPage);
             break;
         case 5:
         case 6:
             windows.form8->show();  // the equalizer and colour pages come with the controls window
             break;
         case 7:
-            dispatchCommand(ctx, windows, 26);
+            dispatchCommand(ctx, windows, Command::SnapshotOptions);
             break;
         case 8:
         case 58:
-            dispatchCommand(ctx, windows, 17);
+            dispatchCommand(ctx, windows, Command::Previous);
             break;
         case 9:
         case 59:
-            dispatchCommand(ctx, windows, ctx.playback.playing ? 16 : 15);
+            dispatchCommand(ctx, windows,
+                            ctx.playback.playing ? Command::PauseToggle : Command::Play);
             break;
         case 10:
         case 60:
-            dispatchCommand(ctx, windows, 16);
+            dispatchCommand(ctx, windows, Command::PauseToggle);
             break;
         case 11:
         case 61:
-            dispatchCommand(ctx, windows, 14);
+            dispatchCommand(ctx, windows, Command::Stop);
             break;
         case 12:
         case 62:
-            dispatchCommand(ctx, windows, 18);
+            dispatchCommand(ctx, windows, Command::Next);
             break;
         case 13:
         case 43:
-            dispatchCommand(ctx, windows, 3);
+            dispatchCommand(ctx, windows, Command::ImportFiles);
             break;
         case 14:
             windows.form7->show();  // filled by the media information window
             break;
         case 15:
         case 63:
-            dispatchCommand(ctx, windows, 19);
+            dispatchCommand(ctx, windows, Command::MuteToggle);
             break;
         case 16:
             m.PopupMenu->popup(m.mapToGlobal(m.Image59->pos()));
@@ -168,7 +169,7 @@ void sliderPressed(AppContext& ctx, Windows& windows, int id) {
         ctx.playback.positionValue = sliderValue(ctx, id);
     } else if (isVolumeBar(id)) {
         ctx.volume = sliderValue(ctx, id);
-        dispatchCommand(ctx, windows, 5);
+        dispatchCommand(ctx, windows, Command::Volume);
     }
 }
 
@@ -180,7 +181,7 @@ void sliderDragged(AppContext& ctx, Windows& windows, int id) {
         ctx.playback.positionValue = sliderValue(ctx, id);
     } else if (isVolumeBar(id)) {
         ctx.volume = sliderValue(ctx, id);
-        dispatchCommand(ctx, windows, 5);
+        dispatchCommand(ctx, windows, Command::Volume);
     }
 }
 
@@ -204,7 +205,7 @@ void sliderReleased(AppContext& ctx, Windows& windows, int id) {
     if (isSeekBar(id) && ctx.playback.draggingPosition) {
         ctx.playback.draggingPosition = false;
         ctx.playback.positionValue = sliderValue(ctx, id);
-        dispatchCommand(ctx, windows, 4);
+        dispatchCommand(ctx, windows, Command::Seek);
     }
 }
 

@@ -21,72 +21,72 @@ void openProductWebPage() {
     QDesktopServices::openUrl(QUrl(kProductWebPage));
 }
 
-void dispatchCommand(AppContext& ctx, Windows& windows, int code) {
-    switch (code) {
-        case 0:
+void dispatchCommand(AppContext& ctx, Windows& windows, Command command) {
+    switch (command) {
+        case Command::Minimise:
             minimiseMainWindow(ctx, windows);
             break;
-        case 2:
+        case Command::SaveSettingsAndClose:
             saveSettingsAndClose(ctx, windows);
             break;
-        case 3:
+        case Command::ImportFiles:
             importFiles(ctx, windows);
             break;
-        case 4:
+        case Command::Seek:
             seek(ctx, windows);
             break;
-        case 5:
+        case Command::Volume:
             volumeChanged(ctx, windows);
             break;
-        case 7:
+        case Command::EqualizerApply:
             equalizerApply(ctx, windows);
             break;
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-            colourChanged(ctx, windows, code - 8);
+        case Command::Hue:
+        case Command::Saturation:
+        case Command::Contrast:
+        case Command::Brightness:
+            colourChanged(ctx, windows, static_cast<int>(command) - static_cast<int>(Command::Hue));
             break;
-        case 13:
+        case Command::Screenshot:
             screenshot(ctx, windows);
             break;
-        case 14:
+        case Command::Stop:
             stopPlayback(ctx, windows);
             break;
-        case 15:
+        case Command::Play:
             play(ctx, windows);
             break;
-        case 16:
+        case Command::PauseToggle:
             pauseToggle(ctx, windows);
             break;
-        case 17:
+        case Command::Previous:
             previousItem(ctx, windows);
             break;
-        case 18:
+        case Command::Next:
             nextItem(ctx, windows);
             break;
-        case 19:
+        case Command::MuteToggle:
             muteToggle(ctx, windows);
             break;
-        case 20:
+        case Command::FullScreenToggle:
             toggleFullScreen(ctx, windows);
             break;
-        case 23:
+        case Command::ProductWebPage:
             openProductWebPage();
             break;
-        case 24:
+        case Command::EqualizerLinkToggle:
             ctx.equalizerLinked = !ctx.equalizerLinked;
             break;
-        case 25: {
+        case Command::EqualizerReset: {
             auto& bands = ctx.settings.equalizer;
             if (std::any_of(bands.begin(), bands.end(), [](int b) { return b != 500; })) {
                 bands.fill(500);
                 repaintEqualizerAndColourSliders(ctx);
-                dispatchCommand(ctx, windows, 7);
+                dispatchCommand(ctx, windows, Command::EqualizerApply);
             }
             break;
         }
-        case 26:
+        case Command::SnapshotOptions:
             if (ctx.playback.playing && ctx.playback.hasVideo && !ctx.snapshotTimerRunning) {
                 pauseToggle(ctx, windows);
                 windows.form3->show();

@@ -27,7 +27,7 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     auto on = [&m](QAction* item, auto handler) {
         QObject::connect(item, &QAction::triggered, &m, handler);
     };
-    on(m.ImportFiles1, [&ctx, &w] { dispatchCommand(ctx, w, 3); });
+    on(m.ImportFiles1, [&ctx, &w] { dispatchCommand(ctx, w, Command::ImportFiles); });
     on(m.DeleteItem1, [&ctx, &w] { playlistRemove(ctx, w, w.form1->edtPlaylist->currentRow()); });
     // Aspect items restart the engine at its position; channel items wait for the next start.
     // The aspect buttons' latch follows the checked item, whoever checked it: the menu, the

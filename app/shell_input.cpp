@@ -108,13 +108,14 @@ void ShellIntegration::runKey(KeyAction action) {
             toggleFullScreen(ctx, w);
             break;
         case KeyAction::PlayOrPause:
-            dispatchCommand(ctx, w, w.form1->Image1->isVisible() ? 15 : 16);
+            dispatchCommand(ctx, w,
+                            w.form1->Image1->isVisible() ? Command::Play : Command::PauseToggle);
             break;
         case KeyAction::LeaveFullScreenOrStop:
             if (isFullScreen(ctx)) {
                 leaveFullScreen(ctx, w);
             } else {
-                dispatchCommand(ctx, w, 14);
+                dispatchCommand(ctx, w, Command::Stop);
             }
             break;
         case KeyAction::TogglePlaylistView:
@@ -124,13 +125,13 @@ void ShellIntegration::runKey(KeyAction action) {
             relativeSeek(ctx, w, -10);
             break;
         case KeyAction::Previous:
-            dispatchCommand(ctx, w, 17);
+            dispatchCommand(ctx, w, Command::Previous);
             break;
         case KeyAction::SeekForward:
             relativeSeek(ctx, w, 10);
             break;
         case KeyAction::Next:
-            dispatchCommand(ctx, w, 18);
+            dispatchCommand(ctx, w, Command::Next);
             break;
         case KeyAction::RemoveSelected:
             playlistRemove(ctx, w, w.form1->edtPlaylist->currentRow());
@@ -139,7 +140,7 @@ void ShellIntegration::runKey(KeyAction action) {
             w.form7->show();  // filled by the media information window
             break;
         case KeyAction::SnapshotOptions:
-            dispatchCommand(ctx, w, 26);
+            dispatchCommand(ctx, w, Command::SnapshotOptions);
             break;
     }
 }

@@ -145,7 +145,7 @@ void wireEditor(AppContext& ctx, Windows& windows) {
         QObject::connect(item, &QAction::triggered, &e, handler);
     };
     QObject::connect(e.Button1, &QPushButton::clicked, &e,
-                     [&ctx, &windows] { dispatchCommand(ctx, windows, 3); });
+                     [&ctx, &windows] { dispatchCommand(ctx, windows, Command::ImportFiles); });
     QObject::connect(e.Button2, &QPushButton::clicked, &e,
                      [&e] { popUpBesideButton(e, e.PopupMenu2, e.Button2, 0); });
     QObject::connect(e.Button3, &QPushButton::clicked, &e,

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, UnlistedDispatcherCodesDoNothing) {
     int view = ctx->viewMode;
     auto before = paths();
     for (int code : {-1, 1, 6, 12, 21, 22, 27, 1000}) {
-        dispatchCommand(*ctx, windows, code);
+        dispatchCommand(*ctx, windows, static_cast<Command>(code));
         EXPECT_EQ(paths(), before) << code;
         EXPECT_EQ(ctx->viewMode, view) << code;
         EXPECT_TRUE(windows.form1->isVisible()) << code;
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, RememberedPlaylistIsLoadedOnceAndSavedOnExit) {
     EXPECT_EQ(windows.form5->windowTitle(), "Playlist - [3] Items");
 
     playlistRemove(*ctx, windows, 1);
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_EQ(test::readText(plTxt()), "/music/a b.mp3\r\n/music/trailing space \r\n");
 }
 
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, UncheckedRememberLeavesPlaylistFileAlone) {
     start();
     windows.form2->RemPL->setChecked(false);
     importChosenFiles(*ctx, windows, {"/music/new.mp3"});
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_EQ(test::readText(plTxt()), "/music/kept.mp3\r\n");
 }
 

@@ -69,7 +69,7 @@ TEST_F(ShellTest, MinimiseAsksFirstWhileTheQuestionIsOn) {
     TForm14& q = *windows.form14;
     ctx->settings.minft = true;
     m.MinimizeToSystemTray1->setChecked(false);
-    dispatchCommand(*ctx, windows, 0);
+    dispatchCommand(*ctx, windows, Command::Minimise);
     EXPECT_TRUE(q.isVisible());
     EXPECT_FALSE(m.isMinimized());
     EXPECT_FALSE(q.Image->pixmap().isNull());

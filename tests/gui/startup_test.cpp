@@ -167,7 +167,7 @@ TEST_F(StartupTest, FirstRunRecordsTheDayAndSavesEverythingOnExit) {
     showMain();
     EXPECT_FALSE(windows.form10->isVisible());  // no prompt on the first run
     windows.form2->Skins->addItem("added skin");
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_TRUE(alerted.empty());
     EXPECT_FALSE(windows.form1->isVisible());
     EXPECT_TRUE(ctx->settings.stopOnPurpose);
@@ -226,7 +226,7 @@ TEST_F(StartupTest, BadValueIsReportedOnceAndTheOtherSettingsSurviveTheExit) {
     EXPECT_TRUE(windows.form1->Full51Channel1->isChecked());
     EXPECT_TRUE(windows.form1->isVisible());
 
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     ASSERT_TRUE(alerted.empty()) << alerted.front();
     std::string expected = before;
     expected.replace(expected.find("vol=99999999999"), 15, "vol=1000");
@@ -243,7 +243,7 @@ TEST_F(StartupTest, EmptyLanguageAndSkinStartInEnglishWithTheDefaultSkin) {
     ASSERT_NE(windows.form2->Languages->currentItem(), nullptr);
     EXPECT_EQ(windows.form2->Languages->currentItem()->text(), "english");
     EXPECT_EQ(windows.form2->Skins->currentRow(), 0);
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_EQ(savedPref().value("general", "lang"), "english");
     EXPECT_EQ(savedPref().value("general", "skin"), "default");
 }
@@ -255,7 +255,7 @@ TEST_F(StartupTest, ReadOnlySettingsFileIsLeftAndTheUserToldOnce) {
     showMain();
     windows.form1->RepeatMedia1->trigger();
     windows.form2->Skins->addItem("added skin");
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     ASSERT_EQ(alerted.size(), 1u);
     EXPECT_NE(alerted[0].find("pref.INI"), std::string::npos) << alerted[0];
     EXPECT_EQ(test::readText(pref()), before);
@@ -308,7 +308,7 @@ TEST_F(StartupTest, GarbageOrMissingFilesAreReportedAndTheProgramRuns) {
         EXPECT_NE(reported[0].find(c.inMessage), std::string::npos)
             << c.name << ": " << reported[0];
         // Saving afterwards writes a complete, clean file.
-        dispatchCommand(*ctx, windows, 2);
+        dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
         EXPECT_TRUE(alerted.empty()) << c.name;
         EXPECT_EQ(savedPref().value("osd", "bordercolor").has_value(), true) << c.name;
         stop();
@@ -321,7 +321,7 @@ TEST_F(StartupTest, UnwritableSaveFolderAtExitIsReportedWithoutCrash) {
     showMain();
     std::filesystem::remove_all(dir.path() + "bin/save");
     test::writeText(dir.path() + "bin/save", "a file where the folder was");
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     ASSERT_EQ(alerted.size(), 1u);
     EXPECT_NE(alerted[0].find("pref.INI"), std::string::npos);
     EXPECT_NE(alerted[0].find("sk.txt"), std::string::npos);
@@ -349,7 +349,7 @@ TEST_F(StartupTest, MenuChecksAndPreferencesStayInStep) {
     EXPECT_TRUE(m.ResizeFormforVideo1->isChecked());
 
     // Menu values are what the file gets.
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     IniDocument saved = savedPref();
     EXPECT_EQ(saved.value("general", "rep"), before ? "FALSE" : "TRUE");
     EXPECT_EQ(saved.value("audiovideo", "chls"), "2");
@@ -365,7 +365,7 @@ TEST_F(StartupTest, SubtitleFontWinsTheSharedKeysAndBothFontsShowIt) {
     windows.form2->FontFace->setCurrentText(families[1]);
     windows.form2->OSDFontSize->setValue(40);
     windows.form2->FontSize->setValue(18);
-    dispatchCommand(*ctx, windows, 2);
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_EQ(savedPref().value("osd", "fontface"), families[1].toStdString());
     EXPECT_EQ(savedPref().value("osd", "fontsize"), "18");
     stop();
