@@ -8,7 +8,6 @@
 #include "engine/playback.h"
 #include "engine/scanner.h"
 #include "library/tform11.h"
-#include "platform/text.h"
 #include "playlist/playlist_view_wiring.h"
 #include "playlist/tform5.h"
 #include "prefs/tform2.h"
@@ -23,6 +22,7 @@
 #include "windows/tform6.h"
 #include "windows/tform7.h"
 #include "windows/tform9.h"
+#include "windows/widget_text.h"
 
 namespace brisk {
 

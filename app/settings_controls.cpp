@@ -10,6 +10,7 @@
 #include "playlist/remembered_playlist.h"
 #include "prefs/language.h"
 #include "prefs/tform2.h"
+#include "windows/widget_text.h"
 
 namespace brisk {
 

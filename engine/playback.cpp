@@ -23,6 +23,7 @@
 #include "video/osd.h"
 #include "video/still_picture.h"
 #include "video/view_mode.h"
+#include "windows/widget_text.h"
 #include "windows/window_frame.h"
 
 namespace brisk {

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "prefs/language_targets.h"
 #include "prefs/tform2.h"
+#include "windows/widget_text.h"
 
 namespace brisk {
 
