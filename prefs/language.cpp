@@ -56,18 +56,6 @@ void setTabCaption(QWidget* window, const char* page, const QString& text) {
 
 }  // namespace
 
-std::vector<std::string> languageEntries(const std::string& fileText) {
-    std::vector<std::string> lines = splitLines(fileText);
-    if (lines.size() > static_cast<std::size_t>(kLanguageEntries)) {
-        lines.resize(kLanguageEntries);
-    }
-    return lines;
-}
-
-std::string languageNameOfFile(const std::string& fileName) {
-    return fileName.substr(0, fileName.find('.'));
-}
-
 void ListLanguages(AppContext& ctx, Windows& windows) {
     for (const std::string& file : listFilesWithSuffix(ctx.path("bin/lang/"), ".txt")) {
         auto* item = new QListWidgetItem(windows.form2->Languages);
