@@ -8,6 +8,7 @@
 
 #include "app/app_setup.h"
 #include "app/context.h"
+#include "app/shell_open.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/tform1.h"

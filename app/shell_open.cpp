@@ -55,4 +55,21 @@ void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std
     windows.form1->edtPlaylist->setCurrentRow(last);
 }
 
+std::unique_ptr<ChannelServer> startShellOpen(AppContext& ctx, Windows& windows,
+                                              InstanceClaim& claim,
+                                              const std::vector<std::string>& lines) {
+    std::unique_ptr<ChannelServer> server;
+    if (claim.listener.isOpen()) {
+        server = std::make_unique<ChannelServer>(
+            std::move(claim.listener), [&ctx, &windows](const std::vector<std::string>& received) {
+                handleOpenRequests(ctx, windows, received);
+            });
+    }
+    if (!lines.empty()) {
+        QTimer::singleShot(0, windows.form1,
+                           [&ctx, &windows, lines] { handleOpenRequests(ctx, windows, lines); });
+    }
+    return server;
+}
+
 }  // namespace brisk

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "app/single_instance.h"
 
 namespace brisk {
 
@@ -12,5 +15,12 @@ struct Windows;
 // current entry, the last entry is played; then it becomes the selected one. Something already
 // playing goes on.
 void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std::string>& lines);
+
+// Once the windows are wired and shown: serves open requests on the channel and handles the
+// instance's own request lines on the next turn of the event loop. Destroy the result before the
+// windows.
+std::unique_ptr<ChannelServer> startShellOpen(AppContext& ctx, Windows& windows,
+                                              InstanceClaim& claim,
+                                              const std::vector<std::string>& lines);
 
 }  // namespace brisk

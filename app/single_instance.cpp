@@ -1,16 +1,10 @@
 #include "app/single_instance.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "app/context.h"
 #include "app/open_request.h"
-#include "app/shell_open.h"
-#include "app/tform1.h"
-#include "app/windows.h"
 #include "platform/system.h"
 
 namespace brisk {
@@ -166,23 +160,6 @@ InstanceClaim claimInstance(const std::vector<std::string>& lines) {
         }
         sleepMs(kRetryMs);
     }
-}
-
-std::unique_ptr<ChannelServer> startShellOpen(AppContext& ctx, Windows& windows,
-                                              InstanceClaim& claim,
-                                              const std::vector<std::string>& lines) {
-    std::unique_ptr<ChannelServer> server;
-    if (claim.listener.isOpen()) {
-        server = std::make_unique<ChannelServer>(
-            std::move(claim.listener), [&ctx, &windows](const std::vector<std::string>& received) {
-                handleOpenRequests(ctx, windows, received);
-            });
-    }
-    if (!lines.empty()) {
-        QTimer::singleShot(0, windows.form1,
-                           [&ctx, &windows, lines] { handleOpenRequests(ctx, windows, lines); });
-    }
-    return server;
 }
 
 }  // namespace brisk

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/local_channel.h"
 
 namespace brisk {
-
-struct AppContext;
-struct Windows;
 
 // What a start asks of the instance: a request line for each file, and a message for each
 // argument that cannot be passed on.
@@ -47,12 +43,5 @@ struct InstanceClaim {
 // after saying why on standard error. When a running instance does not take the lines within
 // the bound, says so on standard error.
 InstanceClaim claimInstance(const std::vector<std::string>& lines);
-
-// Once the windows are wired and shown: serves open requests on the channel and handles the
-// instance's own request lines on the next turn of the event loop. Destroy the result before the
-// windows.
-std::unique_ptr<ChannelServer> startShellOpen(AppContext& ctx, Windows& windows,
-                                              InstanceClaim& claim,
-                                              const std::vector<std::string>& lines);
 
 }  // namespace brisk
