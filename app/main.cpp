@@ -1,10 +1,7 @@
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <csignal>
 
 #include "app/app_setup.h"
 #include "app/context.h"
@@ -14,17 +11,6 @@
 #include "app/tform1.h"
 #include "platform/process.h"
 #include "platform/text.h"
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onTerminate(int) {
-    char c = 1;
-    [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     brisk::ignoreBrokenPipes();
@@ -58,24 +44,15 @@ int main(int argc, char** argv) {
 
     // A polite termination request closes the main window like the system does. The handler
     // is in place before any window exists; the request waits in the pipe until it is read.
-    bool terminationPipe = ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0;
-    if (terminationPipe) {
-        struct sigaction sa {};
-        sa.sa_handler = onTerminate;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &sa, nullptr);
-        sigaction(SIGINT, &sa, nullptr);
-    }
+    const int terminationRequests = brisk::watchTerminationRequests();
 
     brisk::Windows windows = brisk::createWindows(*ctx);
     brisk::wireWindows(*ctx, windows);
     QObject::connect(windows.form1, &brisk::TForm1::closed, &app, &QApplication::quit);
-    if (terminationPipe) {
-        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, [&windows] {
-            char c;
-            [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
+    if (terminationRequests >= 0) {
+        auto* notifier = new QSocketNotifier(terminationRequests, QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, [&windows, terminationRequests] {
+            brisk::takeTerminationRequest(terminationRequests);
             windows.form1->close();
         });
     }

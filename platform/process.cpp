@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -219,6 +220,35 @@ void killProcessGroup(pid_t leader) {
 
 void ignoreBrokenPipes() {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+namespace {
+
+int terminationPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    char c = 1;
+    [[maybe_unused]] auto n = ::write(terminationPipe[1], &c, 1);
+}
+
+}  // namespace
+
+int watchTerminationRequests() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationPipe) != 0) {
+        return -1;
+    }
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    return terminationPipe[0];
+}
+
+void takeTerminationRequest(int fd) {
+    char c;
+    [[maybe_unused]] auto n = ::read(fd, &c, 1);
 }
 
 }  // namespace brisk

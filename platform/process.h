@@ -55,4 +55,11 @@ void killProcessGroup(pid_t leader);
 // Ignores SIGPIPE for the whole program, so a write to a closed pipe fails instead.
 void ignoreBrokenPipes();
 
+// Turns SIGTERM and SIGINT into a byte on a descriptor, so the event loop can end the program
+// the way it closes its main window. Returns the descriptor to watch, or -1 when it cannot be
+// set up (the signals then keep their default action). Call it once.
+int watchTerminationRequests();
+// Takes one request off that descriptor.
+void takeTerminationRequest(int fd);
+
 }  // namespace brisk
