@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "windows/controls.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
@@ -15,10 +16,7 @@ namespace brisk {
 namespace {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* text, int x) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, 315, 75, 24);
-    return button;
+    return place(new QPushButton(QString::fromLatin1(text), parent), name, x, 315, 75, 24);
 }
 
 QAction* addItem(QMenu* menu, const char* name, const char* text) {

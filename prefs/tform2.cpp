@@ -3,6 +3,7 @@
 #include <QTabBar>
 
 #include "app/settings_file.h"
+#include "windows/controls.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
@@ -10,22 +11,14 @@ namespace brisk {
 namespace {
 
 template <typename W>
-W* place(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-template <typename W>
 W* placeText(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h) {
-    W* widget = place<W>(parent, name, x, y, w, h);
+    W* widget = place(new W(parent), name, x, y, w, h);
     widget->setText(QString::fromUtf8(text));
     return widget;
 }
 
 QGroupBox* group(QWidget* parent, const char* name, const char* title, int x, int y, int w, int h) {
-    auto* box = place<QGroupBox>(parent, name, x, y, w, h);
+    auto* box = place(new QGroupBox(parent), name, x, y, w, h);
     box->setTitle(QString::fromUtf8(title));
     return box;
 }
@@ -46,7 +39,7 @@ QWidget* TForm2::addPage(const char* name, const char* caption) {
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setUpDialogWindow(this, "TForm2", "Brisk Player Preferences", 522, 351, true);
-    PageControl1 = place<QTabWidget>(this, "PageControl1", 0, 0, 522, 351);
+    PageControl1 = place(new QTabWidget(this), "PageControl1", 0, 0, 522, 351);
     // Eight tabs share the width of a small dialog.
     PageControl1->setStyleSheet("QTabBar::tab { padding: 4px 2px; }");
     QFont tabFont = PageControl1->tabBar()->font();
@@ -65,17 +58,17 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     RepMed = placeText<QCheckBox>(g4, "RepMed", "Repeat Media", 12, 136, 300, 22);
     placeText<QLabel>(general, "Label29", "Snapshots", 12, 190, 200, 20);
     placeText<QLabel>(general, "Label2", "Default Save to Folder:", 12, 214, 200, 20);
-    SaveFolder = place<QLineEdit>(general, "SaveFolder", 12, 238, 390, 26);
+    SaveFolder = place(new QLineEdit(general), "SaveFolder", 12, 238, 390, 26);
     SaveFolder->setReadOnly(true);
     Button1 = placeText<QPushButton>(general, "Button1", "Browse", 410, 237, 90, 28);
 
     QWidget* av = addPage("TabSheet6", "Audio / Video");
     QGroupBox* g7 = group(av, "GroupBox7", "Audio / Video Settings", 8, 8, 498, 300);
     placeText<QLabel>(g7, "Label1", "Audio Channels", 12, 26, 140, 20);
-    Channels = place<QComboBox>(g7, "Channels", 160, 22, 200, 26);
+    Channels = place(new QComboBox(g7), "Channels", 160, 22, 200, 26);
     Channels->addItems({"2 Channels (Stereo)", "4 Channels (Surround)", "Full 5.1 Channel"});
     placeText<QLabel>(g7, "Label30", "Aspect Ratio", 12, 60, 140, 20);
-    AspectRatio = place<QComboBox>(g7, "AspectRatio", 160, 56, 200, 26);
+    AspectRatio = place(new QComboBox(g7), "AspectRatio", 160, 56, 200, 26);
     AspectRatio->addItems({"Auto Detect", "Force 4:3", "Force 16:9", "Force 2.35:1"});
     RemVolume = placeText<QCheckBox>(g7, "RemVolume", "Remember Volume for individual files", 12,
                                      100, 370, 22);
@@ -95,17 +88,17 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     QWidget* subs = addPage("TabSheet7", "Subtitles");
     BoldFont = placeText<QCheckBox>(subs, "BoldFont", "Bold Subtitle font", 16, 16, 300, 22);
     placeText<QLabel>(subs, "Label13", "Font border thickness:", 16, 56, 170, 22);
-    BorderThick = place<QSpinBox>(subs, "BorderThick", 190, 54, 80, 26);
+    BorderThick = place(new QSpinBox(subs), "BorderThick", 190, 54, 80, 26);
     BorderThick->setRange(0, 99);
     placeText<QLabel>(subs, "Label14", "Font size:", 16, 92, 170, 22);
-    FontSize = place<QSpinBox>(subs, "FontSize", 190, 90, 80, 26);
+    FontSize = place(new QSpinBox(subs), "FontSize", 190, 90, 80, 26);
     FontSize->setRange(1, 999);
     placeText<QLabel>(subs, "Label15", "Font color:", 16, 128, 170, 22);
-    FontColor = place<ColourSwatch>(subs, "FontColor", 190, 126, 80, 24);
+    FontColor = place(new ColourSwatch(subs), "FontColor", 190, 126, 80, 24);
     placeText<QLabel>(subs, "Label16", "Border color:", 16, 164, 170, 22);
-    BorderColor = place<ColourSwatch>(subs, "BorderColor", 190, 162, 80, 24);
+    BorderColor = place(new ColourSwatch(subs), "BorderColor", 190, 162, 80, 24);
     placeText<QLabel>(subs, "Label17", "Font face:", 16, 200, 170, 22);
-    FontFace = place<QComboBox>(subs, "FontFace", 190, 198, 250, 26);
+    FontFace = place(new QComboBox(subs), "FontFace", 190, 198, 250, 26);
     FontFace->setEditable(true);
 
     QWidget* osd = addPage("TabSheet5", "OnScreen Display");
@@ -113,14 +106,14 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         placeText<QCheckBox>(osd, "OSDEnabled", "Enable OnScreen Display", 16, 16, 300, 22);
     QGroupBox* g6 = group(osd, "GroupBox6", "OnScreen Display Settings", 8, 48, 498, 180);
     placeText<QLabel>(g6, "Label25", "Font Face:", 12, 28, 150, 22);
-    OSDFonts = place<QComboBox>(g6, "OSDFonts", 170, 26, 250, 26);
+    OSDFonts = place(new QComboBox(g6), "OSDFonts", 170, 26, 250, 26);
     placeText<QLabel>(g6, "Label26", "Font Size:", 12, 64, 150, 22);
-    OSDFontSize = place<QSpinBox>(g6, "OSDFontSize", 170, 62, 80, 26);
+    OSDFontSize = place(new QSpinBox(g6), "OSDFontSize", 170, 62, 80, 26);
     OSDFontSize->setRange(1, 999);
     placeText<QLabel>(g6, "Label27", "ForeGround Colour:", 12, 100, 150, 22);
-    OSDFGColour = place<ColourSwatch>(g6, "OSDFGColour", 170, 98, 80, 24);
+    OSDFGColour = place(new ColourSwatch(g6), "OSDFGColour", 170, 98, 80, 24);
     placeText<QLabel>(g6, "Label28", "BackGround Colour:", 12, 136, 150, 22);
-    OSDBGColour = place<ColourSwatch>(g6, "OSDBGColour", 170, 134, 80, 24);
+    OSDBGColour = place(new ColourSwatch(g6), "OSDBGColour", 170, 134, 80, 24);
 
     QWidget* fa = addPage("TabSheet2", "File Associations");
     QGroupBox* g5 = group(fa, "GroupBox5", "File Types", 8, 8, 498, 300);
@@ -129,7 +122,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         "Select the file extentions for which you want Brisk Player to be the default player:", 12,
         22, 474, 36);
     note->setWordWrap(true);
-    FileAss = place<QListWidget>(g5, "FileAss", 12, 62, 474, 190);
+    FileAss = place(new QListWidget(g5), "FileAss", 12, 62, 474, 190);
     // Two columns, read across.
     FileAss->setFlow(QListView::LeftToRight);
     FileAss->setWrapping(true);
@@ -145,30 +138,30 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 
     QWidget* langs = addPage("TabSheet8", "Languages");
     placeText<QLabel>(langs, "Label23", "Language:", 12, 12, 120, 20);
-    Languages = place<QListWidget>(langs, "Languages", 12, 34, 150, 260);
+    Languages = place(new QListWidget(langs), "Languages", 12, 34, 150, 260);
     QGroupBox* g8 =
         group(langs, "GroupBox8", "Translate Brisk Player into your language", 172, 8, 334, 300);
     placeText<QLabel>(g8, "Label44", "Select a line to translate:", 10, 22, 300, 20);
-    EngPhrase = place<QListWidget>(g8, "EngPhrase", 10, 44, 314, 110);
+    EngPhrase = place(new QListWidget(g8), "EngPhrase", 10, 44, 314, 110);
     placeText<QLabel>(g8, "Label45", "Line:", 10, 162, 80, 22);
-    Line = place<QLineEdit>(g8, "Line", 90, 160, 234, 26);
+    Line = place(new QLineEdit(g8), "Line", 90, 160, 234, 26);
     Line->setReadOnly(true);
     placeText<QLabel>(g8, "Label46", "Translation:", 10, 196, 80, 22);
-    Translation = place<QLineEdit>(g8, "Translation", 90, 194, 234, 26);
+    Translation = place(new QLineEdit(g8), "Translation", 90, 194, 234, 26);
     Button11 = placeText<QPushButton>(g8, "Button11", "Save Translation", 10, 236, 150, 28);
     Button12 = placeText<QPushButton>(g8, "Button12", "Share your translation", 168, 236, 156, 28);
-    FinalTrans = place<QListWidget>(g8, "FinalTrans", 0, 0, 10, 10);
+    FinalTrans = place(new QListWidget(g8), "FinalTrans", 0, 0, 10, 10);
     FinalTrans->hide();
 
     QWidget* skins = addPage("TabSheet4", "Skin Manager");
     QGroupBox* g2 = group(skins, "GroupBox2", "Select a skin", 8, 8, 498, 170);
-    Skins = place<QListWidget>(g2, "Skins", 12, 24, 330, 134);
+    Skins = place(new QListWidget(g2), "Skins", 12, 24, 330, 134);
     Skins->addItem("default");
     Button7 = placeText<QPushButton>(g2, "Button7", "Apply Selected", 352, 24, 134, 28);
     Button6 = placeText<QPushButton>(g2, "Button6", "Delete Selected", 352, 60, 134, 28);
     QGroupBox* g3 = group(skins, "GroupBox3", "Add a new skin", 8, 186, 498, 110);
     placeText<QLabel>(g3, "Label24", "Folder:", 12, 30, 60, 22);
-    SkinFolder = place<QLineEdit>(g3, "SkinFolder", 72, 28, 310, 26);
+    SkinFolder = place(new QLineEdit(g3), "SkinFolder", 72, 28, 310, 26);
     SkinFolder->setReadOnly(true);
     Button4 = placeText<QPushButton>(g3, "Button4", "Browse", 390, 27, 96, 28);
     Button5 = placeText<QPushButton>(g3, "Button5", "Add Skin", 390, 64, 96, 28);

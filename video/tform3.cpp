@@ -8,20 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "windows/controls.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
-
-namespace {
-
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int w, int h) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-}  // namespace
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     setUpDialogWindow(this, QStringLiteral("TForm3"), QStringLiteral("Screen Capture Options"), 287,

@@ -5,18 +5,12 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "windows/controls.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
 
 namespace {
-
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int w, int h) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 QLabel* image(QWidget* parent, const char* name, int x, int y, int w, int h) {
     return place(new QLabel(parent), name, x, y, w, h);

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "windows/controls.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
@@ -37,10 +38,7 @@ constexpr const char* kLicence =
     "from the program or its use.\n";
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int y, int h) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(16, y, 260, h);
-    return l;
+    return placeLabel(parent, name, QString::fromLatin1(text), 16, y, 260, h);
 }
 
 QPlainTextEdit* memo(const char* name, const char* text) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 
+#include "windows/controls.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
@@ -14,13 +15,6 @@ namespace {
 constexpr int kWidth = 375;
 constexpr int kHeight = 185;
 constexpr int kTextLeft = 88;
-
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int w, int h) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 // A one-line label; without a width it reaches to the right edge of the window.
 QLabel* label(QWidget* parent, const char* name, const char* text, int x, int y, int w = 0) {
