@@ -12,6 +12,8 @@
 //             ends on "quit"
 //   deaf      reads nothing, so its input fills up, until the file fake-listen appears in its
 //             folder; then like normal
+//   ungrouped  moves into its parent's process group, so ending the engine's group misses it,
+//             writes fake-ungrouped, then waits like silent
 // It writes its arguments (NUL-separated) to fake-args and every command it reads to
 // fake-commands in the same folder.
 #include <fcntl.h>
@@ -141,6 +143,12 @@ int main(int argc, char** argv) {
     std::string script = readFile(home + "fake-script");
     while (!script.empty() && std::isspace(static_cast<unsigned char>(script.back()))) {
         script.pop_back();
+    }
+    if (script == "ungrouped") {
+        if (::setpgid(0, ::getpgid(::getppid())) == 0) {
+            std::ofstream(home + "fake-ungrouped") << ::getpid() << "\n";
+        }
+        script = "silent";
     }
     if (script == "silent") {
         for (;;) {

@@ -1,7 +1,10 @@
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
 #include <algorithm>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/scanner.h"
 #include "playlist/playlist_ops.h"
@@ -311,6 +314,71 @@ TEST(EngineInstanceShutdown, EndsTheReaderOfAPipeHeldOutsideTheEngineGroup) {
     }
     // It left the group on purpose: not the player's to end.
     ::kill(static_cast<pid_t>(std::stol(test::readText(escapedFile))), SIGKILL);
+}
+
+// The threads of the current process, this test's own included.
+std::size_t threadCount() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                      std::filesystem::directory_iterator{}));
+}
+
+// A context that ends while one of its engines cannot be ended (the process left the engine's
+// group, so the group kill misses it): shutdown gives up on the engine's threads and they
+// outlive the context. When the process ends at last, they still hand its end over, and must
+// find the gate closed rather than gone.
+TEST(EngineInstanceShutdown, ThreadsLeftBehindOutliveTheContextSafely) {
+    test::TempFolder dir;
+    test::writeText(dir.path() + "fake-script", "ungrouped");
+    const std::size_t threadsBefore = threadCount();
+    auto ctx = std::make_unique<AppContext>();
+    ctx->scanner.engine = std::make_unique<EngineInstance>(ctx->gate);
+    ASSERT_TRUE(ctx->scanner.engine->start({BRISK_BUILD_DIR "/brisk-fake-engine"}, dir.path(),
+                                           {{"MPLAYER_HOME", dir.path()}}));
+    const pid_t pid = ctx->scanner.engine->pid();
+    ASSERT_TRUE(waitFor([&] { return test::exists(dir.path() + "fake-ungrouped"); }));
+    ctx.reset();
+    EXPECT_TRUE(processRunning(pid)) << "the group kill was expected to miss it";
+    ::kill(pid, SIGKILL);
+    EXPECT_TRUE(waitFor([&] { return threadCount() == threadsBefore; }, 30000))
+        << "a thread of the engine is left";
+}
+
+// A drop that arrives while an open waits for the old engine's end is handled after that open,
+// not inside it: the open starts its file with the playlist as it was, then the drop adds its
+// file and plays it, and one engine is left.
+TEST_F(EngineTest, DropDuringAnOpenIsHandledAfterIt) {
+    startPlayer(Engine::Fake, "normal");
+    windows.form1->ClearPlaylistonfileOpen1->setChecked(false);
+    const std::string a = dir.path() + "a.avi", b = dir.path() + "b.avi", c = dir.path() + "c.avi";
+    setPlaylist({a, b});
+    playIndex(*ctx, windows, 0);
+    ASSERT_TRUE(waitMediaBegan());
+    const pid_t first = ctx->playbackEngine->pid();
+
+    // A drop as the window system delivers it: the drag enters, then the files are dropped.
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(QString::fromStdString(c))});
+    const QPointF at(10, 10);
+    QCoreApplication::postEvent(
+        windows.form1, new QDragEnterEvent(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton,
+                                           Qt::NoModifier));
+    QCoreApplication::postEvent(windows.form1, new QDropEvent(at, Qt::CopyAction, &dropped,
+                                                              Qt::LeftButton, Qt::NoModifier));
+    allowNextOpen();
+    playIndex(*ctx, windows, 1);  // waits for the end of the first engine
+    EXPECT_EQ(ctx->playlist.entries.size(), 2u) << "the drop was handled inside the open";
+    EXPECT_EQ(ctx->playlist.current, 1);
+    ASSERT_TRUE(ctx->playbackEngine->running());
+    EXPECT_EQ(ctx->playCommandLine.args.back(), b);
+    const pid_t second = ctx->playbackEngine->pid();
+
+    allowNextOpen();
+    ASSERT_TRUE(
+        waitFor([&] { return ctx->playlist.current == 2 && ctx->playback.mediaBegan; }, 30000));
+    EXPECT_EQ(ctx->playlist.entries.size(), 3u);
+    EXPECT_EQ(ctx->playCommandLine.args.back(), c);
+    EXPECT_TRUE(waitFor([&] { return !processRunning(first) && !processRunning(second); }, 30000));
 }
 
 // An engine that reads nothing for a while: commands go in until its input is full, and the
