@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include <memory>
@@ -42,6 +41,17 @@ struct ScannerState {
 
 // Program-wide state, owned by the program entry and handed to the code that uses it.
 struct AppContext {
+    // First, so it outlives every member that hands work over through it.
+    MainThreadGate gate;
+
+    // The engines end first, while their last hand-overs can still run; a thread of theirs
+    // that is left keeps its own handle of the gate, which then turns it away.
+    ~AppContext() {
+        scanner.engine.reset();
+        playbackEngine.reset();
+        gate.close();
+    }
+
     BTSystem system;
     BtSettings settings;
     int volume = 1000;  // 0..1000
@@ -49,7 +59,6 @@ struct AppContext {
     int viewMode = ViewNone;
     PlaylistTable playlist;
     ScannerState scanner;
-    std::mutex playlistLock;
 
     // Playback: flags, the engine's media record, the current media info, the engine itself.
     PlaybackState playback;
@@ -57,7 +66,6 @@ struct AppContext {
     StreamInfob nowPlaying;
     FileArgument playFile;
     EngineCommandLine playCommandLine;  // of the last start
-    MainThreadGate gate;
     std::unique_ptr<EngineInstance> playbackEngine;
     std::array<int, 4> colourSliders{0, 0, 0, 0};  // hue, saturation, contrast, brightness 0..1000
     bool fullScreen = false;

@@ -1,7 +1,5 @@
 #include "engine/engine_instance.h"
 
-#include <QCoreApplication>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -78,9 +76,9 @@ struct EngineInstance::Run {
 };
 
 struct EngineInstance::Core {
-    explicit Core(const MainThreadGate& g) : gate(g) {}
+    explicit Core(MainThreadGate g) : gate(std::move(g)) {}
 
-    const MainThreadGate& gate;
+    MainThreadGate gate;  // the threads' own handle: they may outlive the gate's owner
     LineSink lines;
     ExitSink exit;
     LineSplitter splitter;
@@ -119,7 +117,8 @@ struct EngineInstance::Core {
     }
 };
 
-EngineInstance::EngineInstance(const MainThreadGate& gate) : core_(std::make_shared<Core>(gate)) {
+EngineInstance::EngineInstance(MainThreadGate gate)
+    : core_(std::make_shared<Core>(std::move(gate))) {
     // A command written just after the engine ended must fail, not end our process.
     ignoreBrokenPipes();
 }
@@ -252,7 +251,7 @@ void EngineInstance::awaitEndHandled(int ms) {
     int64_t deadline = tickCount() + ms;
     while (running() && tickCount() < deadline) {
         sleepMs(5);
-        QCoreApplication::processEvents();
+        core_->gate.runWaiting();
     }
 }
 
@@ -301,9 +300,7 @@ bool EngineInstance::shutdown(int quitMs) {
         if (tickCount() > deadline) {
             return false;
         }
-        if (QCoreApplication::instance() && !core_->gate.closed()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        core_->gate.runWaiting();
     }
 }
 

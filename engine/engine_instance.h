@@ -24,7 +24,7 @@ public:
     using LineSink = std::function<void(const std::string& line)>;
     using ExitSink = std::function<void(int exitCode)>;
 
-    explicit EngineInstance(const MainThreadGate& gate);
+    explicit EngineInstance(MainThreadGate gate);
     ~EngineInstance();
     EngineInstance(const EngineInstance&) = delete;
     EngineInstance& operator=(const EngineInstance&) = delete;
@@ -46,8 +46,9 @@ public:
     void kill();
     // Waits up to ms for the current process to end; true when it has.
     bool waitForEnd(int ms);
-    // Lets window messages run, up to ms, until the current run's end has been handled, so a
-    // new run starts after the old one's exit steps. Returns at once when nothing runs.
+    // Runs the hand-overs of the engines, up to ms, until the current run's end has been
+    // handled, so a new run starts after the old one's exit steps. Nothing else of the event
+    // loop runs meanwhile. Returns at once when nothing runs.
     void awaitEndHandled(int ms);
 
     bool running() const;

@@ -1,6 +1,5 @@
 #include "engine/playback.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/context.h"
@@ -35,10 +34,11 @@ constexpr int kQuitWaitMs = 1000;
 constexpr int kUnplayableSkipMs = 1500;
 constexpr const char* kColourNames[4] = {"hue", "saturation", "contrast", "brightness"};
 
-// Sleeps without freezing the queue of the old instance's end.
-void waitAndLetMessagesRun(int ms) {
+// Sleeps, then lets the engines' waiting hand-overs (the old instance's end) run. No window
+// event, timer or request runs meanwhile, so nothing can start inside the switch.
+void waitAndLetEnginesReport(AppContext& ctx, int ms) {
     sleepMs(ms);
-    QCoreApplication::processEvents();
+    ctx.gate.runWaiting();
 }
 
 void send(AppContext& ctx, const std::string& command) {
@@ -84,7 +84,7 @@ void stepToItem(AppContext& ctx, Windows& windows, int (*neighbour)(int, int), O
     }
     ctx.settings.stopOnPurpose = true;
     stopEngine(ctx, windows);
-    waitAndLetMessagesRun(50);
+    waitAndLetEnginesReport(ctx, 50);
     playIndex(ctx, windows, neighbour(currentSourceIndex(ctx), last), origin);
 }
 
@@ -129,7 +129,7 @@ void restartNow(AppContext& ctx, Windows& windows) {
     // must neither end the restart nor count as the end of the item.
     st.retiring = true;
     stopEngine(ctx, windows);
-    waitAndLetMessagesRun(50);
+    waitAndLetEnginesReport(ctx, 50);
     st.retiring = false;
     startEngine(ctx, windows);
     send(ctx, seekCommand(st.positionValue));
@@ -158,8 +158,9 @@ void shutdownPlayback(AppContext& ctx, Windows&) {
         return;
     }
     savePerFileMemory(ctx);
-    ctx.gate.close();
     ctx.playbackEngine->shutdown(kShutdownQuitMs);
+    // After the engines: a thread they left behind then finds the gate closed.
+    ctx.gate.close();
 }
 
 void startEngine(AppContext& ctx, Windows& windows) {

@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QListWidget>
-#include <mutex>
 
 #include "app/context.h"
 #include "app/tform1.h"
@@ -47,7 +46,6 @@ void playlistAdd(AppContext& ctx, Windows& windows, const std::string& path) {
     if (path.empty()) {
         return;
     }
-    std::lock_guard lock(ctx.playlistLock);
     if (addEntry(ctx.playlist, path)) {
         queueForScan(ctx, windows, static_cast<int>(ctx.playlist.entries.size()) - 1,
                      ScanKind::Playlist);
