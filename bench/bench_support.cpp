@@ -3,8 +3,11 @@
 #include <poll.h>
 #include <signal.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/line_splitter.h"
 #include "platform/process.h"
@@ -31,6 +34,32 @@ std::string msText(const std::optional<double>& ms) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f ms", *ms);
     return text;
+}
+
+ProgramCopy::ProgramCopy(const std::string& label) {
+    namespace fs = std::filesystem;
+    folder_ = (fs::temp_directory_path() /
+               ("brisk " + label + " " + std::to_string(::getpid()) + " program"))
+                  .string() +
+              "/";
+    const std::string built = BRISK_BUILD_DIR "/";
+    const auto tree = fs::copy_options::recursive | fs::copy_options::copy_symlinks |
+                      fs::copy_options::overwrite_existing;
+    fs::create_directories(folder_ + "bin/save");
+    fs::create_directories(folder_ + "bin/library");
+    fs::copy_file(built + "brisk-player", executable(), fs::copy_options::overwrite_existing);
+    for (const char* part : {"res", "lang", "skin"}) {
+        fs::copy(built + "bin/" + part, folder_ + "bin/" + part, tree);
+    }
+    for (const char* name : {"pref.INI", "sk.txt", "pl.txt"}) {
+        fs::copy_file(std::string(BRISK_SOURCE_DIR "/data/save/") + name,
+                      folder_ + "bin/save/" + name, fs::copy_options::overwrite_existing);
+    }
+}
+
+ProgramCopy::~ProgramCopy() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
 }
 
 std::optional<double> bareEngineFirstVideo(const std::vector<std::string>& args,

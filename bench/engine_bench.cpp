@@ -75,18 +75,18 @@ bool ffmpeg(const std::string& args, const std::string& out) {
     return std::system(cmd.c_str()) == 0 && fs::exists(out);
 }
 
-// A temporary folder holding the program folder and the media, removed on destruction.
+// A temporary folder holding the media, and a copy of the program, removed on destruction.
 struct Workspace {
     std::string root;
-    std::string program;
     std::string video;
     std::string audio;
+    brisk::bench::ProgramCopy program{"engine bench"};
 
     Workspace() {
         root =
             (fs::temp_directory_path() / ("brisk bench " + std::to_string(::getpid()))).string() +
             "/";
-        program = root + "program/";
+        fs::create_directories(root);
         video = root + "clip.avi";
         audio = root + "tone.mp3";
     }
@@ -96,23 +96,6 @@ struct Workspace {
     }
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
-
-    std::string engineHome() const { return program + "bin/res/mpl/"; }
-
-    void makeProgramFolder() const {
-        fs::create_directories(program + "bin/save");
-        fs::create_directories(program + "bin/lang");
-        fs::create_directories(program + "bin/library");
-        fs::create_directories(engineHome());
-        const auto over = fs::copy_options::overwrite_existing;
-        fs::copy_file(BRISK_SOURCE_DIR "/data/save/pref.INI", program + "bin/save/pref.INI", over);
-        fs::copy_file(BRISK_SOURCE_DIR "/data/save/sk.txt", program + "bin/save/sk.txt", over);
-        fs::copy_file(BRISK_SOURCE_DIR "/data/save/pl.txt", program + "bin/save/pl.txt", over);
-        fs::copy_file(BRISK_SOURCE_DIR "/data/lang/english.txt", program + "bin/lang/english.txt",
-                      over);
-        fs::copy_file(BRISK_SOURCE_DIR "/data/mpl/config", engineHome() + "config", over);
-        fs::create_symlink("/usr/bin/mplayer", engineHome() + "zozedezuzev");
-    }
 
     bool makeMedia() const {
         const std::string seconds = std::to_string(kMediaSeconds);
@@ -229,8 +212,8 @@ bool runOpenRounds(Player& player, const Workspace& ws, int rounds) {
         }
         std::optional<double> f;
         if (!player.ctx->playCommandLine.args.empty()) {
-            f = bareEngineFirstVideo(player.ctx->playCommandLine.args, ws.program, ws.engineHome(),
-                                     kOpenBoundMs);
+            f = bareEngineFirstVideo(player.ctx->playCommandLine.args, ws.program.folder(),
+                                     ws.program.engineHome(), kOpenBoundMs);
         }
         std::printf("open round %d: player %s (%.1f ms in the open call), bare engine %s\n", round,
                     msText(p).c_str(), player.lastCallMs, msText(f).c_str());
@@ -319,9 +302,9 @@ bool runScan(Player& player, const Workspace& ws) {
 
     start = Clock::now();
     for (const auto& f : files) {
-        std::string cmd = "cd '" + ws.program + "' && MPLAYER_HOME='" + ws.engineHome() +
-                          "' /usr/bin/mplayer -identify -frames 0 -vo null -ao null '" + f +
-                          "' >/dev/null 2>&1";
+        std::string cmd =
+            "cd '" + ws.program.folder() + "' && MPLAYER_HOME='" + ws.program.engineHome() +
+            "' /usr/bin/mplayer -identify -frames 0 -vo null -ao null '" + f + "' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) {
             std::fprintf(stderr, "the bare engine failed on %s\n", f.c_str());
         }
@@ -354,20 +337,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Workspace ws;
+    std::unique_ptr<Workspace> workspace;
     try {
-        ws.makeProgramFolder();
+        workspace = std::make_unique<Workspace>();
     } catch (const fs::filesystem_error& e) {
         std::fprintf(stderr, "cannot set up the program folder: %s\n", e.what());
         return 1;
     }
+    Workspace& ws = *workspace;
     if (!ws.makeMedia()) {
         std::fprintf(stderr, "ffmpeg could not generate the media\n");
         return 1;
     }
 
     Player player;
-    if (!player.start(ws.program)) {
+    if (!player.start(ws.program.folder())) {
         std::fprintf(stderr, "the main window was not shown\n");
         player.shutdown();
         return 1;

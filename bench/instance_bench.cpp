@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -211,6 +212,11 @@ Round runRound(Display* display, const std::string& player, const std::string& p
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (launcher && window != 0 && !round.startedMs) {
+        std::fprintf(stderr, "the instance did not start the file within %d s (%s)\n",
+                     kBoundMs / 1000,
+                     round.engineMs ? "its engine started" : "no engine was started");
+    }
     if (launcher && waitExit(*launcher, kBoundMs) != 0) {
         std::fprintf(stderr, "the start with a file did not end cleanly\n");
     }
@@ -254,8 +260,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const std::string player = BRISK_BENCH_PLAYER;
-    const std::string programFolder = fs::path(player).parent_path().string() + "/";
+    std::unique_ptr<brisk::bench::ProgramCopy> program;
+    try {
+        program = std::make_unique<brisk::bench::ProgramCopy>("instance bench");
+    } catch (const fs::filesystem_error& e) {
+        std::fprintf(stderr, "cannot set up the program folder: %s\n", e.what());
+        return 1;
+    }
+    const std::string player = program->executable();
+    const std::string programFolder = program->folder();
     const std::string root =
         (fs::temp_directory_path() / ("brisk instance bench " + std::to_string(::getpid())))
             .string() +

@@ -14,11 +14,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "bench/bench_support.h"
 
 extern char** environ;
 
@@ -237,7 +241,17 @@ int main(int argc, char** argv) {
         std::printf("usage: %s [player [floor [runs]]]\n", argv[0]);
         return 0;
     }
-    std::string player = argc > 1 ? argv[1] : BRISK_BENCH_PLAYER;
+    // Without a player given, a copy of the built one with the settings of a fresh install.
+    std::unique_ptr<brisk::bench::ProgramCopy> program;
+    if (argc <= 1) {
+        try {
+            program = std::make_unique<brisk::bench::ProgramCopy>("startup bench");
+        } catch (const std::filesystem::filesystem_error& e) {
+            std::fprintf(stderr, "cannot set up the program folder: %s\n", e.what());
+            return 2;
+        }
+    }
+    std::string player = program ? program->executable() : argv[1];
     std::string floor = argc > 2 ? argv[2] : BRISK_BENCH_FLOOR;
     int runs = argc > 3 ? std::atoi(argv[3]) : 7;
     if (runs < 1) {
