@@ -8,6 +8,7 @@
 #include "app/windows.h"
 #include "engine/playback.h"
 #include "engine/playback_rules.h"
+#include "engine/scanner.h"
 #include "platform/system.h"
 #include "playlist/playlist_box.h"
 #include "playlist/playlist_ops.h"
@@ -16,12 +17,34 @@ namespace brisk {
 
 namespace {
 
+// While the file an open request plays is starting, the entries the request added wait to be
+// scanned: a scanning engine starting beside the playback engine slows the open down.
+constexpr int kScanHoldCheckMs = 10;
+constexpr int kScanHoldBoundMs = 10000;
+
+// Scanning goes on once the open under way has ended (started or failed), or after the bound.
+void allowScanningOnceOpened(AppContext& ctx, Windows& windows) {
+    const int64_t deadline = tickCount() + kScanHoldBoundMs;
+    auto* check = new QTimer(windows.form1);
+    QObject::connect(check, &QTimer::timeout, check, [&ctx, &windows, check, deadline] {
+        if (ctx.playback.opening && tickCount() < deadline) {
+            return;
+        }
+        check->deleteLater();
+        allowScanning(ctx, windows);
+    });
+    check->start(kScanHoldCheckMs);
+}
+
 // Plays the entry unless something became current meanwhile. An open right after another one
 // (or right after start-up) would be dropped as a repeat, so it waits for that window to pass.
-void playWhenNothingCurrent(AppContext& ctx, Windows& windows, int index) {
-    auto playNow = [&ctx, &windows, index] {
+void playWhenNothingCurrent(AppContext& ctx, Windows& windows, int index, bool scansHeld) {
+    auto playNow = [&ctx, &windows, index, scansHeld] {
         if (ctx.playlist.current < 0 && index < static_cast<int>(ctx.playlist.entries.size())) {
             playIndex(ctx, windows, index);
+        }
+        if (scansHeld) {
+            allowScanningOnceOpened(ctx, windows);
         }
     };
     int64_t wait = ctx.playback.lastOpenTick + kOpenDebounceMs + 1 - tickCount();
@@ -39,16 +62,22 @@ void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std
     if (paths.empty()) {
         return;
     }
+    const bool holdScans = ctx.playlist.current < 0 && ctx.scanner.allowed;
+    if (holdScans) {
+        ctx.scanner.allowed = false;
+    }
     for (const std::string& path : paths) {
         playlistAdd(ctx, windows, path);
     }
     refreshWithEditor(ctx, windows);
     int last = static_cast<int>(ctx.playlist.entries.size()) - 1;
+    if (last >= 0 && ctx.playlist.current < 0) {
+        playWhenNothingCurrent(ctx, windows, last, holdScans);
+    } else if (holdScans) {
+        allowScanning(ctx, windows);
+    }
     if (last < 0) {
         return;
-    }
-    if (ctx.playlist.current < 0) {
-        playWhenNothingCurrent(ctx, windows, last);
     }
     ctx.playlist.selected = last;
     ctx.playlist.keyIndex = last;

@@ -13,7 +13,7 @@ struct Windows;
 
 // Adds the requested files to the playlist in order and refreshes it. When the playlist has no
 // current entry, the last entry is played; then it becomes the selected one. Something already
-// playing goes on.
+// playing goes on. Entries added for a file that is played are scanned once it has started.
 void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std::string>& lines);
 
 // Once the windows are wired and shown: serves open requests on the channel and handles the
