@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The engine's windows (the video panel, the scan buffer) are native; the skinned controls
+    // beside them need not be, and each native one costs an X window to create and map.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     // Every argument is a file, so Qt is given none to read as its own options.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

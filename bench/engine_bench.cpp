@@ -330,6 +330,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     brisk::ignoreBrokenPipes();
+    // As the program does: only the windows that need it are native.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (std::getenv("DISPLAY") == nullptr || QGuiApplication::platformName() != "xcb") {

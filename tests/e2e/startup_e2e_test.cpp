@@ -37,9 +37,9 @@ protected:
     }
     void TearDown() override { ::unsetenv("BRISK_CHANNEL_DIR"); }
 
-    // The player's main window is mapped. Other programs on the same display may show windows
-    // of the same title, so the window must belong to the process.
-    static bool windowShown(pid_t pid) {
+    // The X id of the player's mapped main window, or empty. Other programs on the same display
+    // may show windows of the same title, so the window must belong to the process.
+    static std::string mainWindow(pid_t pid) {
         std::string tree = test::commandOutput("xwininfo -root -tree 2>/dev/null");
         std::size_t at = 0;
         while ((at = tree.find("\"Brisk Player 2.0.0.2\"", at)) != std::string::npos) {
@@ -54,11 +54,12 @@ protected:
             }
             if (test::commandOutput("xwininfo -id " + id + " 2>/dev/null").find("IsViewable") !=
                 std::string::npos) {
-                return true;
+                return id;
             }
         }
-        return false;
+        return {};
     }
+    static bool windowShown(pid_t pid) { return !mainWindow(pid).empty(); }
 
     test::TempFolder dir;
     test::TempFolder elsewhere;
@@ -75,6 +76,12 @@ TEST_F(InstalledPlayer, StartsFromAnotherFolderAndEndsCleanlyOnTerminate) {
     ASSERT_TRUE(
         test::waitFor([&] { return windowShown(player.pid()) || !player.running(); }, 60000));
     ASSERT_TRUE(player.running()) << "ended early with status " << player.status();
+    // The skinned controls draw into the main window; only the engine's two windows (the video
+    // panel and the scanner's buffer) are X windows of their own.
+    const std::string window = mainWindow(player.pid());
+    EXPECT_NE(test::commandOutput("xwininfo -children -id " + window + " 2>/dev/null")
+                  .find(" 2 children:"),
+              std::string::npos);
     // Files live beside the executable, never in the working folder.
     EXPECT_TRUE(test::exists(folder + "bin/save/ratings.dat"));
     EXPECT_TRUE(fs::is_empty(elsewhere.path() + "cwd"));
