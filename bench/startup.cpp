@@ -271,6 +271,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::setenv("BRISK_CHANNEL_DIR", channel, 1);
+    struct RemoveChannel {
+        std::string folder;
+        ~RemoveChannel() {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    } removeChannel{channel};
 
     std::printf("player: %s\nfloor:  %s\nruns:   %d\n", player.c_str(), floor.c_str(), runs);
     std::vector<double> playerMs, floorMs;
