@@ -1,40 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <xcb/xcb.h>
-
 #include <QApplication>
-#include <cstdlib>
-#include <cstring>
 
-namespace {
-
-// A busy X server may refuse a connection for a moment; wait (bounded) until the display
-// accepts one before the application connects for good.
-void waitForDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (!std::getenv("DISPLAY") || !platform || std::strcmp(platform, "xcb") != 0) {
-        return;
-    }
-    for (int attempt = 0; attempt < 300; ++attempt) {
-        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        bool ok = xcb_connection_has_error(c) == 0;
-        xcb_disconnect(c);
-        if (ok) {
-            return;
-        }
-        ::usleep(100000);
-    }
-}
-
-}  // namespace
+#include "tests/support/display.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    waitForDisplay();
+    // The application connects for good: the display must take the connection first.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        brisk::test::waitForDisplay();
+    }
     // As the program does: only the windows that need it are native.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
