@@ -183,8 +183,7 @@ TEST_F(EngineTest, ShutdownLeavesNoEngineBehind) {
     ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke; }));
     pid_t engine = ctx->playbackEngine->pid();
     // Asked to quit, this engine would take 3 s; shutdown does not wait for it.
-    runShutdown(*ctx, windows);
-    destroyWindows(windows);
+    stopPlayer();
     ASSERT_TRUE(waitFor([&] { return ::kill(engine, 0) != 0; }, 30000));
     EXPECT_EQ(fakeCommands().back(), "quit");
 }
@@ -235,11 +234,10 @@ protected:
         }
     }
 
-    // Ends the player and starts the next case with a fresh one.
-    void restartPlayer() {
+    // Ends the player and what it left running, and readies a fresh one for the next case.
+    void nextCase() {
         TearDown();
-        ctx = std::make_unique<AppContext>();
-        std::filesystem::remove(engineHome() + "zozedezuzev");
+        freshContext();
     }
 };
 
@@ -264,7 +262,7 @@ TEST_F(WrappedEngineTest, WhatTheEngineStartedEndsAtAStop) {
         stopPlayback(*ctx, windows);
         ASSERT_TRUE(waitIdle());
         EXPECT_TRUE(waitFor([&] { return childrenGone(); }, 30000));
-        restartPlayer();
+        nextCase();
     }
 }
 
@@ -286,8 +284,7 @@ TEST_F(WrappedEngineTest, ShutdownEndsHungEnginesAndWhatTheyStarted) {
     ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke && childrenRunning(2); }, 30000));
     ASSERT_TRUE(ctx->scanner.engine->running());
     const pid_t engines[] = {ctx->playbackEngine->pid(), ctx->scanner.engine->pid()};
-    runShutdown(*ctx, windows);
-    destroyWindows(windows);
+    stopPlayer();
     EXPECT_TRUE(waitFor([&] { return childrenGone(); }, 30000));
     for (pid_t engine : engines) {
         EXPECT_FALSE(processRunning(engine));

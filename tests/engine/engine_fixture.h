@@ -12,15 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_setup.h"
-#include "app/context.h"
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "engine/playback.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "tests/support/media_fixtures.h"
-#include "tests/support/test_support.h"
+#include "tests/support/player_fixture.h"
 
 namespace brisk::test {
 
@@ -41,9 +37,9 @@ inline bool xWindowExists(unsigned long id) {
     return found;
 }
 
-// A program folder with a real or scripted engine, the windows shown on the X display, and a
-// playlist filled directly.
-class EngineTest : public testing::Test {
+// The player with a real or scripted engine (or none), its windows shown on the X display, and
+// a playlist filled directly. Whatever the player reports fails the test.
+class EngineTest : public PlayerTest {
 protected:
     enum class Engine { Real, Fake, Missing };
 
@@ -51,36 +47,25 @@ protected:
         if (!std::getenv("DISPLAY") || QGuiApplication::platformName() != "xcb") {
             GTEST_SKIP() << "needs an X display and the xcb platform";
         }
-        makeProgramFolder(dir.path());
-    }
-
-    void TearDown() override {
-        if (windows.form1) {
-            runShutdown(*ctx, windows);
-            destroyWindows(windows);
-        }
     }
 
     std::string engineHome() const { return dir.path() + "bin/res/mpl/"; }
 
-    // Installs the engine and starts the program's windows.
+    // Installs the engine and starts the player.
     void startPlayer(Engine engine, const std::string& fakeScript = "normal") {
         namespace fs = std::filesystem;
         fs::create_directories(engineHome());
         fs::copy_file(BRISK_SOURCE_DIR "/data/mpl/config", engineHome() + "config",
                       fs::copy_options::overwrite_existing);
+        fs::remove(engineHome() + "zozedezuzev");
         if (engine == Engine::Real) {
             fs::create_symlink("/usr/bin/mplayer", engineHome() + "zozedezuzev");
         } else if (engine == Engine::Fake) {
             fs::create_symlink(BRISK_BUILD_DIR "/brisk-fake-engine", engineHome() + "zozedezuzev");
             writeText(engineHome() + "fake-script", fakeScript);
         }
-        ctx->system.programFolder = dir.path();
         ctx->reportError = [](const std::string& m) { ADD_FAILURE() << m; };
-        windows = createWindows(*ctx);
-        wireWindows(*ctx, windows);
-        windows.form1->show();
-        ASSERT_TRUE(waitFor([&] { return ctx->firstShowDone; }));
+        ASSERT_NO_FATAL_FAILURE(PlayerTest::startPlayer());
         // Keep every line the engine prints, and pass it on as usual.
         ctx->playbackEngine->setSinks(
             [this](const std::string& line) {
@@ -142,9 +127,6 @@ protected:
         return splitLines(readText(engineHome() + "fake-commands"));
     }
 
-    TempFolder dir;
-    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
-    Windows windows;
     std::vector<std::string> lines;
 };
 

@@ -179,10 +179,7 @@ TEST_F(EngineTest, ScanThatNeverEndsIsBoundedAndACrashMovesOn) {
         ASSERT_TRUE(
             waitFor([&] { return !ctx->scanner.busy && ctx->scanner.queue.empty(); }, 60000));
         EXPECT_FALSE(ctx->scanner.engine->running());
-        runShutdown(*ctx, windows);
-        destroyWindows(windows);
-        ctx = std::make_unique<AppContext>();
-        std::filesystem::remove(engineHome() + "zozedezuzev");
+        restartPlayer();
     }
 }
 

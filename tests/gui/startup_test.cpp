@@ -5,68 +5,31 @@
 #include <QFontDatabase>
 #include <filesystem>
 
-#include "app/app_setup.h"
-#include "app/context.h"
 #include "app/dispatcher.h"
 #include "app/settings_controls.h"
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "prefs/language.h"
 #include "prefs/tform2.h"
-#include "tests/support/test_support.h"
+#include "tests/support/player_fixture.h"
 #include "windows/tform10.h"
 
 namespace brisk {
 namespace {
 
-class StartupTest : public testing::Test {
+class StartupTest : public test::PlayerTest {
 protected:
-    void SetUp() override {
-        test::makeProgramFolder(dir.path());
-        freshContext();
-    }
-    // A new run of the program on the same folder.
-    void freshContext() {
-        ctx = std::make_unique<AppContext>();
-        ctx->system.programFolder = dir.path();
-        ctx->reportError = [this](const std::string& m) { reported.push_back(m); };
-        ctx->alertNow = [this](const std::string& m) { alerted.push_back(m); };
-    }
-    void TearDown() override { stop(); }
-
-    void start() {
-        windows = createWindows(*ctx);
-        wireWindows(*ctx, windows);
-    }
-    void stop() {
-        if (windows.form1) {
-            runShutdown(*ctx, windows);
-            destroyWindows(windows);
-        }
-    }
-    void showMain() {
-        windows.form1->show();
-        ASSERT_TRUE(test::waitFor([&] { return ctx->firstShowDone; }));
-    }
-    std::string pref() const { return dir.path() + "bin/save/pref.INI"; }
+    std::string pref() const { return savedFile("pref.INI"); }
     void editPref(const char* section, const char* key, const std::string& value) {
         IniDocument ini = IniDocument::parse(test::readText(pref()));
         ini.write(section, key, value);
         test::writeText(pref(), ini.serialize());
     }
     IniDocument savedPref() const { return IniDocument::parse(test::readText(pref())); }
-
-    test::TempFolder dir;
-    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
-    Windows windows;
-    std::vector<std::string> reported;
-    std::vector<std::string> alerted;
 };
 
 TEST_F(StartupTest, CreatesTheFourteenWindowsInOrder) {
-    start();
+    createPlayer();
     struct Expect {
         const char* caption;  // nullptr: borderless, caption not shown
         int w, h;
@@ -124,9 +87,9 @@ TEST_F(StartupTest, FirstShowLoadsSettingsIntoTheControlsOnlyOnce) {
     test::writeText(dir.path() + "bin/save/sk.txt", "blue\r\ngreen\r\n");
     editPref("general", "skin", "green");
     test::installSkin(dir.path(), "green");
-    start();
+    createPlayer();
     EXPECT_EQ(ctx->settings.skin, "green");  // early read
-    showMain();
+    showPlayer();
     ASSERT_TRUE(reported.empty()) << reported.front();
     TForm1& m = *windows.form1;
     TForm2& p = *windows.form2;
@@ -163,8 +126,7 @@ TEST_F(StartupTest, FirstShowLoadsSettingsIntoTheControlsOnlyOnce) {
 }
 
 TEST_F(StartupTest, FirstRunRecordsTheDayAndSavesEverythingOnExit) {
-    start();
-    showMain();
+    startPlayer();
     EXPECT_FALSE(windows.form10->isVisible());  // no prompt on the first run
     windows.form2->Skins->addItem("added skin");
     dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
@@ -182,12 +144,10 @@ TEST_F(StartupTest, ReminderPromptsAfterThirtyDays) {
     for (int age : {29, 30}) {
         editPref("general", "firsttime", "FALSE");
         editPref("general", "lastupdate", formatIsoDate(Day{today().value - age}));
-        start();
-        showMain();
+        startPlayer();
         EXPECT_EQ(windows.form10->isVisible(), age == 30) << age;
         EXPECT_EQ(ctx->system.lastUpdate, age == 30 ? today() : Day{today().value - age});
-        stop();
-        ctx->firstShowDone = false;
+        restartPlayer();
     }
 }
 
@@ -216,8 +176,7 @@ TEST_F(StartupTest, BadValueIsReportedOnceAndTheOtherSettingsSurviveTheExit) {
     editPref("osd", "fontcolor", "FEDCBA");
     editPref("osd", "bordercolor", "0A0B0C");
     const std::string before = test::readText(pref());
-    start();
-    showMain();
+    startPlayer();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find("'99999999999'"), std::string::npos) << reported[0];
     EXPECT_NE(reported[0].find("\"vol\""), std::string::npos) << reported[0];
@@ -237,8 +196,7 @@ TEST_F(StartupTest, BadValueIsReportedOnceAndTheOtherSettingsSurviveTheExit) {
 TEST_F(StartupTest, EmptyLanguageAndSkinStartInEnglishWithTheDefaultSkin) {
     editPref("general", "lang", "");
     editPref("general", "skin", "");
-    start();
-    showMain();
+    startPlayer();
     EXPECT_TRUE(reported.empty()) << reported.front();
     ASSERT_NE(windows.form2->Languages->currentItem(), nullptr);
     EXPECT_EQ(windows.form2->Languages->currentItem()->text(), "english");
@@ -251,8 +209,7 @@ TEST_F(StartupTest, EmptyLanguageAndSkinStartInEnglishWithTheDefaultSkin) {
 TEST_F(StartupTest, ReadOnlySettingsFileIsLeftAndTheUserToldOnce) {
     const std::string before = test::readText(pref());
     ::chmod(pref().c_str(), 0444);
-    start();
-    showMain();
+    startPlayer();
     windows.form1->RepeatMedia1->trigger();
     windows.form2->Skins->addItem("added skin");
     dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
@@ -271,7 +228,7 @@ TEST_F(StartupTest, StartRemovesTheTemporariesOfAnInterruptedSave) {
     test::writeText(save + "pref.INI.tmp99999999-3141", test::readText(pref()));
     test::writeText(save + "pl.txt.tmp99999999-27", "/m/a.mp3\r\n");
     test::writeText(save + "notes.tmp", "mine");
-    start();
+    createPlayer();
     EXPECT_FALSE(test::exists(save + "pref.INI.tmp99999999-3141"));
     EXPECT_FALSE(test::exists(save + "pl.txt.tmp99999999-27"));
     EXPECT_EQ(test::readText(save + "notes.tmp"), "mine");
@@ -302,8 +259,7 @@ TEST_F(StartupTest, GarbageOrMissingFilesAreReportedAndTheProgramRuns) {
         test::makeProgramFolder(dir.path());
         c.damage(dir.path());
         reported.clear();
-        start();
-        showMain();
+        startPlayer();
         ASSERT_EQ(reported.size(), 1u) << c.name;
         EXPECT_NE(reported[0].find(c.inMessage), std::string::npos)
             << c.name << ": " << reported[0];
@@ -311,14 +267,12 @@ TEST_F(StartupTest, GarbageOrMissingFilesAreReportedAndTheProgramRuns) {
         dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
         EXPECT_TRUE(alerted.empty()) << c.name;
         EXPECT_EQ(savedPref().value("osd", "bordercolor").has_value(), true) << c.name;
-        stop();
-        freshContext();
+        restartPlayer();
     }
 }
 
 TEST_F(StartupTest, UnwritableSaveFolderAtExitIsReportedWithoutCrash) {
-    start();
-    showMain();
+    startPlayer();
     std::filesystem::remove_all(dir.path() + "bin/save");
     test::writeText(dir.path() + "bin/save", "a file where the folder was");
     dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
@@ -329,8 +283,7 @@ TEST_F(StartupTest, UnwritableSaveFolderAtExitIsReportedWithoutCrash) {
 }
 
 TEST_F(StartupTest, MenuChecksAndPreferencesStayInStep) {
-    start();
-    showMain();
+    startPlayer();
     TForm1& m = *windows.form1;
     TForm2& p = *windows.form2;
     bool before = m.RepeatMedia1->isChecked();
@@ -359,8 +312,7 @@ TEST_F(StartupTest, MenuChecksAndPreferencesStayInStep) {
 TEST_F(StartupTest, SubtitleFontWinsTheSharedKeysAndBothFontsShowIt) {
     QStringList families = QFontDatabase::families();
     ASSERT_GE(families.size(), 2);
-    start();
-    showMain();
+    startPlayer();
     windows.form2->OSDFonts->setCurrentText(families[0]);
     windows.form2->FontFace->setCurrentText(families[1]);
     windows.form2->OSDFontSize->setValue(40);
@@ -368,17 +320,15 @@ TEST_F(StartupTest, SubtitleFontWinsTheSharedKeysAndBothFontsShowIt) {
     dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_EQ(savedPref().value("osd", "fontface"), families[1].toStdString());
     EXPECT_EQ(savedPref().value("osd", "fontsize"), "18");
-    stop();
-    freshContext();
-    start();
-    showMain();
+    restartPlayer();
+    startPlayer();
     EXPECT_EQ(windows.form2->OSDFonts->currentText(), families[1]);
     EXPECT_EQ(windows.form2->FontFace->currentText(), families[1]);
     EXPECT_EQ(windows.form2->OSDFontSize->value(), 18);
 }
 
 TEST_F(StartupTest, ShortLanguageFileChangesOnlyItsEntries) {
-    start();
+    createPlayer();
     std::string text;
     for (int i = 0; i < 20; ++i) {
         text += "entry " + std::to_string(i) + (i == 0 ? "  " : "") + "\r\n";
