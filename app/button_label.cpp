@@ -8,9 +8,11 @@ ButtonLabel::ButtonLabel(int id, QWidget* parent) : QLabel(parent), id_(id) {
     setMouseTracking(true);
 }
 
+// The move stops here: passed on, it would reach the window, which takes a move over no button
+// as the pointer leaving every button.
 void ButtonLabel::mouseMoveEvent(QMouseEvent* e) {
     emit hovered(id_);
-    QLabel::mouseMoveEvent(e);
+    e->accept();
 }
 
 void ButtonLabel::mousePressEvent(QMouseEvent* e) {

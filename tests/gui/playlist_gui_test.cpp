@@ -3,39 +3,21 @@
 #include <filesystem>
 #include <set>
 
-#include "app/app_setup.h"
-#include "app/context.h"
 #include "app/dispatcher.h"
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "platform/files.h"
 #include "playlist/playlist_ops.h"
 #include "playlist/tform5.h"
 #include "prefs/tform2.h"
-#include "tests/support/test_support.h"
+#include "tests/support/mouse.h"
+#include "tests/support/player_fixture.h"
 
 namespace brisk {
 namespace {
 
 // The main window with no engine installed: opens and scans fail at once and leave the
 // player idle, which is all these tests need.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public test::PlayerTest {
 protected:
-    void SetUp() override { test::makeProgramFolder(dir.path()); }
-    void TearDown() override {
-        if (windows.form1) {
-            runShutdown(*ctx, windows);
-            destroyWindows(windows);
-        }
-    }
-    void start() {
-        ctx->system.programFolder = dir.path();
-        ctx->reportError = [this](const std::string& m) { reported.push_back(m); };
-        windows = createWindows(*ctx);
-        wireWindows(*ctx, windows);
-        windows.form1->show();
-        ASSERT_TRUE(test::waitFor([&] { return ctx->firstShowDone; }));
-    }
     std::vector<std::string> paths() const {
         std::vector<std::string> out;
         for (const auto& e : ctx->playlist.entries) {
@@ -43,16 +25,11 @@ protected:
         }
         return out;
     }
-    std::string plTxt() const { return dir.path() + "bin/save/pl.txt"; }
-
-    test::TempFolder dir;
-    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
-    Windows windows;
-    std::vector<std::string> reported;
+    std::string plTxt() const { return savedFile("pl.txt"); }
 };
 
 TEST_F(MainWindowTest, UnlistedDispatcherCodesDoNothing) {
-    start();
+    startPlayer();
     importChosenFiles(*ctx, windows, {"/a/one.avi", "/a/two.avi"});
     int view = ctx->viewMode;
     auto before = paths();
@@ -69,7 +46,7 @@ TEST_F(MainWindowTest, RememberedPlaylistIsLoadedOnceAndSavedOnExit) {
     test::writeText(plTxt(), "/music/a b.mp3\r\nab\r\n\r\n" + longPath +
                                  "\n/music/a b.mp3\r\n"
                                  "/music/trailing space \r\n");
-    start();
+    startPlayer();
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(paths(),
               (std::vector<std::string>{"/music/a b.mp3", longPath, "/music/trailing space "}));
@@ -86,7 +63,7 @@ TEST_F(MainWindowTest, RememberedPlaylistIsLoadedOnceAndSavedOnExit) {
 
 TEST_F(MainWindowTest, UncheckedRememberLeavesPlaylistFileAlone) {
     test::writeText(plTxt(), "/music/kept.mp3\r\n");
-    start();
+    startPlayer();
     windows.form2->RemPL->setChecked(false);
     importChosenFiles(*ctx, windows, {"/music/new.mp3"});
     dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
@@ -94,7 +71,7 @@ TEST_F(MainWindowTest, UncheckedRememberLeavesPlaylistFileAlone) {
 }
 
 TEST_F(MainWindowTest, ImportAddsWithoutDuplicatesAndShowsThePlaylist) {
-    start();
+    startPlayer();
     windows.form1->ClearPlaylistonfileOpen1->setChecked(false);
     importChosenFiles(*ctx, windows, {"/m/a.mp3", "/m/b.mp3", "/m/a.mp3", "/m/A.mp3"});
     EXPECT_EQ(paths(), (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3", "/m/A.mp3"}));
@@ -113,7 +90,7 @@ TEST_F(MainWindowTest, ImportAddsWithoutDuplicatesAndShowsThePlaylist) {
 }
 
 TEST_F(MainWindowTest, MenuRemovesTheSelectedRowAndViewTogglesCollapse) {
-    start();
+    startPlayer();
     windows.form1->ClearPlaylistonfileOpen1->setChecked(false);
     importChosenFiles(*ctx, windows, {"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"});
     windows.form1->edtPlaylist->setCurrentRow(1);
@@ -137,7 +114,7 @@ TEST_F(MainWindowTest, MenuRemovesTheSelectedRowAndViewTogglesCollapse) {
 }
 
 TEST_F(MainWindowTest, SkinnedButtonsRunTheirCommands) {
-    start();
+    startPlayer();
     TForm1& m = *windows.form1;
     // Every button number of the command map has its picture, once.
     std::set<int> ids;
@@ -154,21 +131,21 @@ TEST_F(MainWindowTest, SkinnedButtonsRunTheirCommands) {
     importChosenFiles(*ctx, windows, {"/m/b.mp3", "/m/a.mp3"});
     ctx->playlist.entries[1].rating = 0;
     ctx->playlist.entries[0].rating = 4;
-    emit m.findChild<ButtonLabel*>("Image20")->clicked(56);  // sort by rating
+    test::clickOn(m.findChild<ButtonLabel*>("Image20"));  // sort by rating
     EXPECT_EQ(paths(), (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3"}));
-    emit m.Image21->clicked(19);  // the playlist tab collapses the shown playlist
+    test::clickOn(m.Image21);  // the playlist tab collapses the shown playlist
     EXPECT_EQ(ctx->viewMode, ViewNone);
-    emit m.Image38->clicked(36);
+    test::clickOn(m.Image38);
     EXPECT_EQ(ctx->viewMode, ViewVideo);
     EXPECT_TRUE(ctx->skin.buttons[36].latched);
     EXPECT_FALSE(ctx->skin.buttons[19].latched);
-    emit m.Image21->hovered(19);
+    test::moveOnto(m.Image21, m.Image21->rect().center());
     EXPECT_TRUE(ctx->skin.buttons[19].hovered);
-    emit m.buttonHovered(-1);
+    test::moveOnto(m.VBG, QPoint(m.VBG->width() - 2, 2));  // the bar, away from its buttons
     EXPECT_FALSE(ctx->skin.buttons[19].hovered);
-    emit m.findChild<ButtonLabel*>("Image41")->clicked(39);  // Force 16:9
+    test::clickOn(m.findChild<ButtonLabel*>("Image41"));  // Force 16:9
     EXPECT_EQ(windows.form2->AspectRatio->currentIndex(), 2);
-    emit m.Image->clicked(2);  // close: save and exit
+    test::clickOn(m.Image);  // close: save and exit
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(test::readText(plTxt()), "/m/a.mp3\r\n/m/b.mp3\r\n");
 }

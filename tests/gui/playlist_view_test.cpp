@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_setup.h"
-#include "app/context.h"
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "platform/text.h"
 #include "playlist/playlist_ops.h"
 #include "playlist/tform5.h"
-#include "tests/support/test_support.h"
+#include "tests/support/mouse.h"
+#include "tests/support/player_fixture.h"
 #include "windows/tform7.h"
 
 namespace brisk {
@@ -50,22 +47,10 @@ PlaylistLook testLook() {
 
 // The main window with no engine installed: a play makes its entry current and the open fails
 // at once.
-class PlaylistViewTest : public testing::Test {
+class PlaylistViewTest : public test::PlayerTest {
 protected:
-    void SetUp() override { test::makeProgramFolder(dir.path()); }
-    void TearDown() override {
-        if (windows.form1) {
-            runShutdown(*ctx, windows);
-            destroyWindows(windows);
-        }
-    }
     void start() {
-        ctx->system.programFolder = dir.path();
-        ctx->reportError = [](const std::string&) {};
-        windows = createWindows(*ctx);
-        wireWindows(*ctx, windows);
-        windows.form1->show();
-        ASSERT_TRUE(test::waitFor([&] { return ctx->firstShowDone; }));
+        startPlayer();
         windows.form1->ClearPlaylistonfileOpen1->setChecked(true);
     }
     // Fresh entries; nothing current, nothing selected, the playlist view shown and wide
@@ -90,10 +75,6 @@ protected:
         }
         return out;
     }
-
-    test::TempFolder dir;
-    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
-    Windows windows;
 };
 
 TEST_F(PlaylistViewTest, RowsAreDrawnInTheirKindsLook) {
@@ -308,11 +289,11 @@ TEST_F(PlaylistViewTest, EditorSelectionCommandsAndPlay) {
 
     editor.move(100, 100);
     editor.show();
-    QTest::mouseClick(editor.Button2, Qt::LeftButton);
+    test::clickOn(editor.Button2);
     EXPECT_TRUE(editor.PopupMenu2->isVisible());
     EXPECT_EQ(editor.PopupMenu2->x(), editor.x() + editor.Button2->x());
     editor.PopupMenu2->hide();
-    QTest::mouseClick(editor.Button3, Qt::LeftButton);
+    test::clickOn(editor.Button3);
     EXPECT_TRUE(editor.PopupMenu3->isVisible());
     EXPECT_EQ(editor.PopupMenu3->x(), editor.x() + editor.Button3->x() + 50);
     editor.PopupMenu3->hide();

@@ -1,37 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
-#include "app/app_setup.h"
-#include "app/context.h"
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "prefs/tform2.h"
-#include "tests/support/test_support.h"
+#include "tests/support/mouse.h"
+#include "tests/support/player_fixture.h"
 
 namespace brisk {
 namespace {
 
+using AspectButtons = test::PlayerTest;
+
 // The aspect buttons' latch shows the aspect in force, from the settings file, the menu, the
 // buttons themselves and the preferences.
-TEST(AspectButtons, LatchFollowsTheAspectWhereverItIsChosen) {
-    test::TempFolder dir;
-    test::makeProgramFolder(dir.path());
-    const std::string pref = dir.path() + "bin/save/pref.INI";
+TEST_F(AspectButtons, LatchFollowsTheAspectWhereverItIsChosen) {
+    const std::string pref = savedFile("pref.INI");
     std::string text = test::readText(pref);
     const auto at = text.find("apctrt=0");
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 8, "apctrt=3");
     test::writeText(pref, text);
-
-    auto ctx = std::make_unique<AppContext>();
-    ctx->system.programFolder = dir.path();
-    ctx->reportError = [](const std::string& m) { ADD_FAILURE() << m; };
-    Windows windows = createWindows(*ctx);
-    wireWindows(*ctx, windows);
+    startPlayer();
+    ASSERT_TRUE(reported.empty()) << reported.front();
     TForm1& m = *windows.form1;
-    m.show();
-    ASSERT_TRUE(test::waitFor([&] { return ctx->firstShowDone; }));
     auto latched = [&] {
         int found = -1;
         for (int id = 37; id <= 40; ++id) {
@@ -50,8 +39,9 @@ TEST(AspectButtons, LatchFollowsTheAspectWhereverItIsChosen) {
 
     QWidget* fourThree = m.findChild<QWidget*>("Image40");  // the 4:3 button
     ASSERT_NE(fourThree, nullptr);
-    m.VButtons->show();
-    QTest::mouseClick(fourThree, Qt::LeftButton, {}, QPoint(5, 5));
+    test::clickOn(m.Image38);  // the video view, whose bar holds the aspect buttons
+    ASSERT_TRUE(fourThree->isVisible());
+    test::clickOn(fourThree);
     EXPECT_EQ(latched(), 38);
     EXPECT_TRUE(m.Force431->isChecked());
 
@@ -61,9 +51,7 @@ TEST(AspectButtons, LatchFollowsTheAspectWhereverItIsChosen) {
     p.close();
     EXPECT_TRUE(m.AutoDetect1->isChecked());
     EXPECT_EQ(latched(), 37);
-
-    runShutdown(*ctx, windows);
-    destroyWindows(windows);
+    EXPECT_TRUE(reported.empty()) << reported.front();
 }
 
 }  // namespace

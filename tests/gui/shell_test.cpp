@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QTest>
 
-#include "app/app_setup.h"
-#include "app/context.h"
-#include "app/dispatcher.h"
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "prefs/tform2.h"
-#include "tests/support/test_support.h"
+#include "tests/support/mouse.h"
+#include "tests/support/player_fixture.h"
 #include "video/full_screen.h"
 #include "video/osd.h"
 #include "windows/tform14.h"
@@ -17,31 +12,16 @@
 namespace brisk {
 namespace {
 
-class ShellTest : public testing::Test {
+// The player with no engine installed; what it reports of that is not looked at here.
+class ShellTest : public test::PlayerTest {
 protected:
-    void SetUp() override {
-        test::makeProgramFolder(dir.path());
-        ctx->system.programFolder = dir.path();
-        ctx->reportError = [](const std::string&) {};  // no engine here
-        windows = createWindows(*ctx);
-        wireWindows(*ctx, windows);
-        windows.form1->show();
-        ASSERT_TRUE(test::waitFor([&] { return ctx->firstShowDone; }));
-    }
-    void TearDown() override {
-        runShutdown(*ctx, windows);
-        destroyWindows(windows);
-    }
+    void SetUp() override { startPlayer(); }
     std::string file(const char* name) {
         std::string path = dir.path() + name;
         test::writeText(path, "x");
         return path;
     }
     QUrl url(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
-
-    test::TempFolder dir;
-    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
-    Windows windows;
 };
 
 TEST_F(ShellTest, DroppedLocalFilesJoinThePlaylistAndTheFirstPlaysOnceIdle) {
@@ -69,15 +49,15 @@ TEST_F(ShellTest, MinimiseAsksFirstWhileTheQuestionIsOn) {
     TForm14& q = *windows.form14;
     ctx->settings.minft = true;
     m.MinimizeToSystemTray1->setChecked(false);
-    dispatchCommand(*ctx, windows, Command::Minimise);
+    test::clickOn(m.Image19);  // the minimise button
     EXPECT_TRUE(q.isVisible());
     EXPECT_FALSE(m.isMinimized());
     EXPECT_FALSE(q.Image->pixmap().isNull());
     EXPECT_FALSE(q.Image1->pixmap().isNull());  // its buttons are drawn once it is shown
 
-    QTest::mouseClick(q.Label3, Qt::LeftButton);  // the label ticks the box
+    test::clickOn(q.Label3);  // the label ticks the box
     EXPECT_TRUE(q.CheckBox1->isChecked());
-    QTest::mouseClick(q.Image1, Qt::LeftButton);  // yes
+    test::clickOn(q.Image1);  // yes
     EXPECT_FALSE(q.isVisible());
     EXPECT_TRUE(m.MinimizeToSystemTray1->isChecked());
     EXPECT_FALSE(ctx->settings.minft);

@@ -5,54 +5,26 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/app_setup.h"
-#include "app/context.h"
-#include "app/startup.h"
-#include "app/tform1.h"
 #include "platform/ini.h"
 #include "prefs/tform2.h"
 #include "skin/image_files.h"
-#include "tests/support/test_support.h"
+#include "tests/support/mouse.h"
+#include "tests/support/player_fixture.h"
 
 namespace brisk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SkinTest : public testing::Test {
-protected:
-    void SetUp() override {
-        test::makeProgramFolder(dir.path());
-        ctx->system.programFolder = dir.path();
-        ctx->reportError = [this](const std::string& m) { reported.push_back(m); };
-    }
-    void TearDown() override {
-        if (windows.form1) {
-            runShutdown(*ctx, windows);
-            destroyWindows(windows);
-        }
-    }
-    void start() {
-        windows = createWindows(*ctx);
-        wireWindows(*ctx, windows);
-        windows.form1->show();
-        ASSERT_TRUE(test::waitFor([&] { return ctx->firstShowDone; }));
-    }
-
+class SkinTest : public test::PlayerTest {
 public:
     std::string skin(const std::string& file) const {
         return dir.path() + "bin/skin/default/" + file;
     }
-
-protected:
-    test::TempFolder dir;
-    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
-    Windows windows;
-    std::vector<std::string> reported;
 };
 
 TEST_F(SkinTest, DefaultSkinDressesTheMainWindow) {
-    start();
+    startPlayer();
     EXPECT_TRUE(reported.empty()) << reported.front();
     TForm1& m = *windows.form1;
     EXPECT_FALSE(m.Image58->pixmap().isNull());
@@ -70,7 +42,7 @@ TEST_F(SkinTest, DefaultSkinDressesTheMainWindow) {
     EXPECT_EQ(m.lblProgress->palette().color(QPalette::WindowText).name(QColor::HexRgb).toUpper(),
               "#" + QString::fromStdString(colours.read("skin", "ptext")).toUpper());
     // A view makes the window 400 high and puts the list under the bar.
-    emit m.Image21->clicked(19);
+    test::clickOn(m.Image21);
     EXPECT_EQ(m.height(), 400);
     EXPECT_TRUE(ctx->skin.buttons[19].latched);
     EXPECT_EQ(m.edtPlaylist->geometry().top(), m.PLButtons->geometry().bottom() + 1);
@@ -108,7 +80,7 @@ TEST_F(SkinTest, BrokenSkinsAreReportedNamingTheFileAndNothingBreaks) {
         test::installSkin(dir.path(), "default");
         c.damage(*this);
         reported.clear();
-        start();
+        startPlayer();
         ASSERT_FALSE(reported.empty());
         EXPECT_NE(reported.front().find(c.inMessage), std::string::npos) << reported.front();
         // The window still works: it resizes and lays out without the broken piece, and says
@@ -119,30 +91,24 @@ TEST_F(SkinTest, BrokenSkinsAreReportedNamingTheFileAndNothingBreaks) {
         for (std::size_t i = 1; i < reported.size(); ++i) {
             EXPECT_NE(reported[i], reported[i - 1]);
         }
-        runShutdown(*ctx, windows);
-        destroyWindows(windows);
-        ctx = std::make_unique<AppContext>();
-        SetUp();
+        restartPlayer();
     }
 }
 
 TEST_F(SkinTest, ShortStripGivesEmptyLooksAndHostileSkinNamesAreRefused) {
     Bitmap shortStrip(20, 3);
     ASSERT_EQ(savePng(shortStrip, skin("bset9.png")), "");
-    start();
+    startPlayer();
     EXPECT_TRUE(reported.empty()) << reported.front();
     EXPECT_TRUE(ctx->skin.buttons[9].normal.empty());
     EXPECT_TRUE(ctx->skin.buttons[9].pressedImage.empty());
-    runShutdown(*ctx, windows);
-    destroyWindows(windows);
 
     // A name that climbs out of the skin folder is not followed.
-    ctx = std::make_unique<AppContext>();
-    SetUp();
+    restartPlayer();
     IniDocument ini = IniDocument::parse(test::readText(dir.path() + "bin/save/pref.INI"));
     ini.write("general", "skin", "../../save");
     test::writeText(dir.path() + "bin/save/pref.INI", ini.serialize());
-    start();
+    startPlayer();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find("../../save"), std::string::npos) << reported[0];
 }
@@ -171,7 +137,7 @@ TEST_F(SkinTest, PicturesTooLargeForTheSkinAreRefusedAndTheWindowStaysUsable) {
             ASSERT_TRUE(test::writeSolidPng(skin(file), size.width, size.height, {90, 20, 20}));
         }
         reported.clear();
-        start();
+        startPlayer();
         ASSERT_EQ(reported.size(), 1u);
         EXPECT_NE(reported[0].find(skin(c.refused)), std::string::npos) << reported[0];
         EXPECT_NE(reported[0].find(c.inMessage), std::string::npos) << reported[0];
@@ -181,10 +147,7 @@ TEST_F(SkinTest, PicturesTooLargeForTheSkinAreRefusedAndTheWindowStaysUsable) {
             EXPECT_TRUE(ctx->skin.buttons[0].normal.empty());
         }
         EXPECT_LE(ctx->skin.budget.total(), kMaxSkinPixels);
-        runShutdown(*ctx, windows);
-        destroyWindows(windows);
-        ctx = std::make_unique<AppContext>();
-        SetUp();
+        restartPlayer();
     }
 }
 
@@ -193,7 +156,7 @@ TEST_F(SkinTest, ApplyingAnotherSkinReloadsButtonsBackgroundAndColours) {
     fs::copy(BRISK_BUILD_DIR "/examples/skins/light", dir.path() + "bin/skin/light",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     test::writeText(dir.path() + "bin/save/sk.txt", "light\r\n");
-    start();
+    startPlayer();
     TForm1& m = *windows.form1;
     const QImage before = m.Image58->pixmap().toImage();
     const QColor labelBefore = m.lblProgress->palette().color(QPalette::WindowText);
