@@ -3,6 +3,7 @@
 #include "engine/output_parser.h"
 #include "prefs/tform2.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/mouse.h"
 
 namespace brisk {
 namespace {
@@ -43,7 +44,8 @@ TEST_F(EngineTest, VideoStartsPlaysPausesAndSeeks) {
     EXPECT_NE(windows.form1->lblProgress->text().toStdString().find(" / 0:00:10"),
               std::string::npos);
 
-    pauseToggle(*ctx, windows);
+    ASSERT_TRUE(windows.form1->Image31->isVisible());
+    test::clickOn(windows.form1->Image31);  // pause
     EXPECT_TRUE(ctx->playback.paused);
     EXPECT_FALSE(windows.form1->Timer->isActive());
     EXPECT_EQ(ctx->lastOsdMessage, "[Paused]");
@@ -53,7 +55,8 @@ TEST_F(EngineTest, VideoStartsPlaysPausesAndSeeks) {
     ctx->playbackEngine->send("pausing_keep_force get_property pause");
     ASSERT_TRUE(waitForLine("ANS_pause=yes"));
 
-    pauseToggle(*ctx, windows);
+    ASSERT_TRUE(windows.form1->Image1->isVisible());
+    test::clickOn(windows.form1->Image1);  // play goes on
     EXPECT_FALSE(ctx->playback.paused);
     ctx->playbackEngine->send("get_property pause");
     ASSERT_TRUE(waitForLine("ANS_pause=no"));
@@ -62,7 +65,7 @@ TEST_F(EngineTest, VideoStartsPlaysPausesAndSeeks) {
     EXPECT_EQ(ctx->lastOsdMessage, "[Seek 80%]");
     ASSERT_TRUE(waitFor([&] { return ctx->playback.lastPosition >= 7; }, 30000));
 
-    stopPlayback(*ctx, windows);
+    test::clickOn(windows.form1->Image2);  // stop
     ASSERT_TRUE(waitIdle());
     ASSERT_TRUE(waitFor([&] { return !ctx->playback.playing; }));
     EXPECT_EQ(windows.form1->lblProgress->text(), "00:00:00/00:00:00");
