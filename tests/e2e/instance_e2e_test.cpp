@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/open_request.h"
+#include "tests/support/media_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/test_support.h"
 
@@ -289,7 +290,7 @@ private:
 };
 
 // The built program in a folder whose path has spaces and non-ASCII bytes, with a silent engine
-// and its own channel folder, and media made by ffmpeg.
+// and its own channel folder, and copies of the generated media.
 class ShellOpenChannel : public testing::Test {
 protected:
     void SetUp() override {
@@ -321,12 +322,10 @@ protected:
 
     void TearDown() override { ::unsetenv("BRISK_CHANNEL_DIR"); }
 
-    std::string makeClip(const std::string& name, int seconds) {
+    // A copy of a generated clip under the given name.
+    std::string placeClip(const std::string& name, const std::string& clip) {
         std::string path = media + name;
-        std::string cmd = "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=160x120:rate=10:" +
-                          std::string("duration=") + std::to_string(seconds) +
-                          " -c:v mpeg4 -q:v 8 '" + path + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        fs::copy_file(clip, path);
         return path;
     }
 
@@ -341,8 +340,9 @@ protected:
 
 TEST_F(ShellOpenChannel, InstanceTakesFilesFromLaterStartsAndOutlastsHostileClients) {
     const std::string firstName = "-first clip \xc3\xa9.avi";
-    const std::string first = makeClip(firstName, 20);
-    const std::string second = makeClip("second clip \xe6\x97\xa5.avi", 2);
+    const std::string first = placeClip(firstName, test::mediaFixtures().middle);
+    const std::string second =
+        placeClip("second clip \xe6\x97\xa5.avi", test::mediaFixtures().short1);
     const std::string third = media + "third.avi";
     fs::copy_file(second, third);
 
@@ -481,9 +481,9 @@ TEST_F(ShellOpenChannel, StartThatLosesTheLockHandsItsFilesToTheWinner) {
 }
 
 TEST_F(ShellOpenChannel, NamesWithQuotesLineFeedsAndBadUtf8OpenInTheRunningInstance) {
-    const std::string quoted = makeClip("say \"hi\".avi", 8);
+    const std::string quoted = placeClip("say \"hi\".avi", test::mediaFixtures().video);
     const std::string oddName = "two\nlines \xff\xfe\".avi";
-    const std::string odd = makeClip(oddName, 2);
+    const std::string odd = placeClip(oddName, test::mediaFixtures().short1);
     ASSERT_TRUE(fs::exists(quoted) && fs::exists(odd));
 
     Program instance(program, {}, cwd);
@@ -512,7 +512,7 @@ TEST_F(ShellOpenChannel, NamesWithQuotesLineFeedsAndBadUtf8OpenInTheRunningInsta
 }
 
 TEST_F(ShellOpenChannel, StartThatCannotHandItsFilesOverSaysWhyAndFails) {
-    const std::string clip = makeClip("clip.avi", 20);
+    const std::string clip = placeClip("clip.avi", test::mediaFixtures().middle);
     Program instance(program, {}, cwd);
     ASSERT_TRUE(windowShown(*instance));
     const std::string errors = dir.path() + "errors.txt";
@@ -547,7 +547,7 @@ TEST_F(ShellOpenChannel, StartThatCannotHandItsFilesOverSaysWhyAndFails) {
 }
 
 TEST_F(ShellOpenChannel, TwoStartsAtOnceMakeOneInstance) {
-    const std::string a = makeClip("a \xc3\xa9.avi", 10);
+    const std::string a = placeClip("a \xc3\xa9.avi", test::mediaFixtures().video);
     const std::string b = media + "b.avi";
     fs::copy_file(a, b);
 

@@ -181,7 +181,7 @@ TEST_F(EngineTest, FullScreenKeepsTheEnginesWindowAndPicture) {
     startPlayer(Engine::Real);
     TForm1& m = *windows.form1;
     m.OnTopwhileplayig1->setChecked(true);  // each start and end changes the stacking too
-    setPlaylist({test::longVideo(), test::longVideo()});
+    setPlaylist({mediaFixtures().longVideo, mediaFixtures().longVideo});
     ctx->playlist.current = 0;
     refreshWithEditor(*ctx, windows);
     QTest::keyClick(&m, Qt::Key_Return);  // play

@@ -50,34 +50,52 @@ std::string id3v2Tag(const std::string& bytes) {
     return bytes.substr(0, 10 + size);
 }
 
-MediaFixtures generate() {
+const std::string kFolder = BRISK_BUILD_DIR "/test-media/";
+
+MediaFixtures paths() {
     MediaFixtures m;
-    m.folder =
-        (std::filesystem::temp_directory_path() / ("brisk media " + std::to_string(::getpid())))
-            .string() +
-        "/";
-    std::filesystem::create_directories(m.folder);
+    m.folder = kFolder;
     m.video = m.folder + "video clip.avi";
     m.audio = m.folder + "audio.mp3";
     m.short1 = m.folder + "short1.avi";
     m.short2 = m.folder + "short2.avi";
-    ffmpeg(video + "10" + sound + "10 -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest", m.video);
-    ffmpeg(sound.substr(1) + "10 -c:a libmp3lame -metadata title=Tone -metadata artist=Maker",
-           m.audio);
-    ffmpeg(video + "1" + sound + "1 -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest", m.short1);
-    ffmpeg(video + "1" + sound + "1 -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest", m.short2);
+    m.middle = m.folder + "middle clip.avi";
+    m.longVideo = m.folder + "long clip.avi";
     return m;
 }
 
-struct Cleanup {
-    std::string folder;
-    ~Cleanup() {
-        std::error_code ec;
-        if (!folder.empty()) {
-            std::filesystem::remove_all(folder, ec);
-        }
+std::string clip(int seconds) {
+    const std::string s = std::to_string(seconds);
+    return video + s + sound + s + " -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest";
+}
+
+// Writes every clip into a folder of its own and only then gives it the fixtures' name, so a
+// reader finds all of them or none. Of two programs making them at once, the first to finish
+// wins and the other's folder goes.
+void generate() {
+    namespace fs = std::filesystem;
+    const MediaFixtures m = paths();
+    const std::string parent = fs::path(kFolder).parent_path().parent_path().string();
+    const std::string work = parent + "/test-media.part-" + std::to_string(::getpid()) + "/";
+    fs::remove_all(work);
+    fs::create_directories(work);
+    auto in = [&](const std::string& path) { return work + fs::path(path).filename().string(); };
+    ffmpeg(clip(10), in(m.video));
+    ffmpeg(sound.substr(1) + "10 -c:a libmp3lame -metadata title=Tone -metadata artist=Maker",
+           in(m.audio));
+    ffmpeg(clip(1), in(m.short1));
+    ffmpeg(clip(1), in(m.short2));
+    ffmpeg(clip(20), in(m.middle));
+    ffmpeg(clip(60), in(m.longVideo));
+    std::error_code ec;
+    fs::rename(work, fs::path(kFolder).parent_path(), ec);
+    if (ec) {
+        fs::remove_all(work, ec);
     }
-};
+    if (!fs::is_directory(kFolder)) {
+        throw std::runtime_error("cannot make " + kFolder);
+    }
+}
 
 }  // namespace
 
@@ -114,18 +132,18 @@ void writeTaggedClip(const std::string& path, const ClipTags& tags) {
 }
 
 const MediaFixtures& mediaFixtures() {
-    static const MediaFixtures fixtures = generate();
-    static Cleanup cleanup{fixtures.folder};
+    static const MediaFixtures fixtures = [] {
+        if (!std::filesystem::is_directory(kFolder)) {
+            generate();
+        }
+        return paths();
+    }();
     return fixtures;
 }
 
-const std::string& longVideo() {
-    static const std::string path = [] {
-        std::string p = mediaFixtures().folder + "long clip.avi";
-        ffmpeg(video + "60" + sound + "60 -c:v mpeg4 -q:v 6 -c:a libmp3lame -shortest", p);
-        return p;
-    }();
-    return path;
+void remakeMediaFixtures() {
+    std::filesystem::remove_all(kFolder);
+    generate();
 }
 
 }  // namespace brisk::test
