@@ -106,16 +106,18 @@ TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
         60000));
     m.edtPlaylist->setCurrentRow(2);
     ASSERT_EQ(m.size(), QSize(480, 400));
+    // Both rows on screen in their looks: row 1 was drawn before the selection moved to row 2,
+    // so the selection's repaint is waited for on its own row.
     QImage list;
     const QRect row1 = m.edtPlaylist->visualItemRect(m.edtPlaylist->item(1));
     const QPoint inRow1 = m.edtPlaylist->viewport()->mapTo(&m, row1.topLeft() + QPoint(200, 8));
-    ASSERT_TRUE(waitFor([&] {
-        list = onScreen(m);
-        return near(list.pixelColor(inRow1), skinColour(*ctx, "plofill"));
-    }));
     const QRect row2 = m.edtPlaylist->visualItemRect(m.edtPlaylist->item(2));
     const QPoint inRow2 = m.edtPlaylist->viewport()->mapTo(&m, row2.topLeft() + QPoint(200, 8));
-    EXPECT_TRUE(near(list.pixelColor(inRow2), skinColour(*ctx, "plsfill")));
+    EXPECT_TRUE(waitFor([&] {
+        list = onScreen(m);
+        return near(list.pixelColor(inRow1), skinColour(*ctx, "plofill")) &&
+               near(list.pixelColor(inRow2), skinColour(*ctx, "plsfill"));
+    }));
     saveShot(list, "playlist-480x400.png");
 }
 
