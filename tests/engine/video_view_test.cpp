@@ -78,16 +78,17 @@ TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
     startPlayer(Engine::Real);
     TForm1& m = *windows.form1;
     ASSERT_EQ(m.size(), QSize(480, 160));
+    // The background is drawn once the window is mapped and painted, and the play button shows
+    // its skin picture where the layout put it. Each may reach the screen on its own.
     QImage idle;
-    // The background is drawn once the window is mapped and painted.
-    ASSERT_TRUE(waitFor([&] {
+    const QPoint play = m.Image1->geometry().center();
+    EXPECT_TRUE(waitFor([&] {
         idle = onScreen(m);
-        return near(idle.pixelColor(240, 100), m.Image58->pixmap().toImage().pixelColor(240, 100));
+        return near(idle.pixelColor(240, 100),
+                    m.Image58->pixmap().toImage().pixelColor(240, 100)) &&
+               near(idle.pixelColor(play), m.Image1->pixmap().toImage().pixelColor(25, 25));
     }));
     saveShot(idle, "idle-480x160.png");
-    // The play button shows its skin picture where the layout put it.
-    const QPoint play = m.Image1->geometry().center();
-    EXPECT_TRUE(near(idle.pixelColor(play), m.Image1->pixmap().toImage().pixelColor(25, 25)));
 
     for (const std::string& p : {media.video, media.audio, media.short1, media.short2}) {
         playlistAdd(*ctx, windows, p);
