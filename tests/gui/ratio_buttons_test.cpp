@@ -7,11 +7,11 @@
 namespace brisk {
 namespace {
 
-using AspectButtons = test::PlayerTest;
+using RatioButtons = test::PlayerTest;
 
-// The aspect buttons' latch shows the aspect in force, from the settings file, the menu, the
-// buttons themselves and the preferences.
-TEST_F(AspectButtons, LatchFollowsTheAspectWhereverItIsChosen) {
+// The ratio buttons' latch shows the picture ratio in force, from the settings file, the menu,
+// the buttons themselves and the preferences.
+TEST_F(RatioButtons, LatchFollowsTheRatioWhereverItIsChosen) {
     const std::string pref = savedFile("pref.INI");
     std::string text = test::readText(pref);
     const auto at = text.find("apctrt=0");
@@ -25,7 +25,7 @@ TEST_F(AspectButtons, LatchFollowsTheAspectWhereverItIsChosen) {
         int found = -1;
         for (int id = 37; id <= 40; ++id) {
             if (ctx->skin.buttons[static_cast<std::size_t>(id)].latched) {
-                EXPECT_EQ(found, -1) << "two aspect buttons latched";
+                EXPECT_EQ(found, -1) << "two ratio buttons latched";
                 found = id;
             }
         }
@@ -39,7 +39,7 @@ TEST_F(AspectButtons, LatchFollowsTheAspectWhereverItIsChosen) {
 
     QWidget* fourThree = m.findChild<QWidget*>("Image40");  // the 4:3 button
     ASSERT_NE(fourThree, nullptr);
-    test::clickOn(m.Image38);  // the video view, whose bar holds the aspect buttons
+    test::clickOn(m.Image38);  // the video view, whose bar holds the ratio buttons
     ASSERT_TRUE(fourThree->isVisible());
     test::clickOn(fourThree);
     EXPECT_EQ(latched(), 38);
