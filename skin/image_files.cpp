@@ -338,14 +338,14 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
-uint32_t le32(const std::string& d, std::size_t at) {
+uint32_t le32(std::string_view d, std::size_t at) {
     return static_cast<uint32_t>(static_cast<unsigned char>(d[at])) |
            static_cast<uint32_t>(static_cast<unsigned char>(d[at + 1])) << 8 |
            static_cast<uint32_t>(static_cast<unsigned char>(d[at + 2])) << 16 |
            static_cast<uint32_t>(static_cast<unsigned char>(d[at + 3])) << 24;
 }
 
-uint16_t le16(const std::string& d, std::size_t at) {
+uint16_t le16(std::string_view d, std::size_t at) {
     return static_cast<uint16_t>(static_cast<unsigned char>(d[at]) |
                                  static_cast<unsigned char>(d[at + 1]) << 8);
 }
@@ -366,14 +366,12 @@ std::string gifReason(int code) {
     return text != nullptr ? text : "not a GIF file";
 }
 
-}  // namespace
+int gifRead(GifFileType* gif, GifByteType* buffer, int size) {
+    return static_cast<int>(
+        std::fread(buffer, 1, static_cast<std::size_t>(size), static_cast<FILE*>(gif->UserData)));
+}
 
-ImageLoad loadPng(const std::string& path, const ImageSizeCheck& check) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return failed(path, std::strerror(errno));
-    }
-    FileCloser closer{file};
+ImageLoad decodePng(FILE* file, const std::string& path, const ImageSizeCheck& check) {
     unsigned char signature[8];
     if (std::fread(signature, 1, 8, file) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
         return failed(path, "not a PNG file");
@@ -404,12 +402,7 @@ ImageLoad loadPng(const std::string& path, const ImageSizeCheck& check) {
     return r;
 }
 
-ImageLoad loadJpeg(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return failed(path, std::strerror(errno));
-    }
-    FileCloser closer{file};
+ImageLoad decodeJpeg(FILE* file, const std::string& path) {
     JpegReadState state{};
     state.file = file;
     if (!jpegReadPlain(&state)) {
@@ -425,13 +418,10 @@ ImageLoad loadJpeg(const std::string& path) {
     return r;
 }
 
-ImageLoad loadGif(const std::string& path) {
+ImageLoad decodeGif(FILE* file, const std::string& path) {
     int code = 0;
-    GifFileType* gif = DGifOpenFileName(path.c_str(), &code);
+    GifFileType* gif = DGifOpen(file, gifRead, &code);
     if (gif == nullptr) {
-        if (code == D_GIF_ERR_OPEN_FAILED) {
-            return failed(path, std::strerror(errno));
-        }
         return failed(path, gifReason(code));
     }
     struct Closer {
@@ -526,14 +516,7 @@ ImageLoad loadGif(const std::string& path) {
     }
 }
 
-ImageLoad loadBmp(const std::string& path) {
-    ReadResult file = readWholeFile(path);
-    if (file.error) {
-        ImageLoad r;
-        r.error = *file.error;
-        return r;
-    }
-    const std::string& d = file.data;
+ImageLoad decodeBmp(std::string_view d, const std::string& path) {
     const std::size_t size = d.size();
     if (size < 18 || d[0] != 'B' || d[1] != 'M') {
         return failed(path, "not a BMP file");
@@ -610,6 +593,59 @@ ImageLoad loadBmp(const std::string& path) {
         }
     }
     return r;
+}
+
+template <typename Decode>
+ImageLoad decodeFile(const std::string& path, const Decode& decode) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return failed(path, std::strerror(errno));
+    }
+    FileCloser closer{file};
+    return decode(file);
+}
+
+}  // namespace
+
+ImageLoad loadPng(const std::string& path, const ImageSizeCheck& check) {
+    return decodeFile(path, [&](FILE* file) { return decodePng(file, path, check); });
+}
+
+ImageLoad loadJpeg(const std::string& path) {
+    return decodeFile(path, [&](FILE* file) { return decodeJpeg(file, path); });
+}
+
+ImageLoad loadGif(const std::string& path) {
+    return decodeFile(path, [&](FILE* file) { return decodeGif(file, path); });
+}
+
+ImageLoad loadBmp(const std::string& path) {
+    ReadResult file = readWholeFile(path);
+    if (file.error) {
+        ImageLoad r;
+        r.error = *file.error;
+        return r;
+    }
+    return decodeBmp(file.data, path);
+}
+
+ImageLoad decodeImage(std::string_view bytes, ImageFormat format, const std::string& name) {
+    if (format == ImageFormat::Bmp) {
+        return decodeBmp(bytes, name);
+    }
+    // A read-only stream over the bytes; fmemopen does not write in "rb" mode.
+    FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    if (file == nullptr) {
+        return failed(name, std::strerror(errno));
+    }
+    FileCloser closer{file};
+    if (format == ImageFormat::Png) {
+        return decodePng(file, name, nullptr);
+    }
+    if (format == ImageFormat::Jpeg) {
+        return decodeJpeg(file, name);
+    }
+    return decodeGif(file, name);
 }
 
 ImageLoad loadImageFile(const std::string& path) {

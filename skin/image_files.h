@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "skin/bitmap.h"
 
@@ -27,6 +28,10 @@ ImageLoad loadPng(const std::string& path, const ImageSizeCheck& check = nullptr
 ImageLoad loadJpeg(const std::string& path);
 ImageLoad loadGif(const std::string& path);  // the first frame
 ImageLoad loadBmp(const std::string& path);
+
+// The same decoders over a picture held in memory; errors name `name`.
+enum class ImageFormat { Png, Jpeg, Gif, Bmp };
+ImageLoad decodeImage(std::string_view bytes, ImageFormat format, const std::string& name);
 
 // Writes a picture; returns an error naming the file, or empty on success.
 std::string savePng(const Bitmap& bitmap, const std::string& path);

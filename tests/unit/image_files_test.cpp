@@ -124,6 +124,29 @@ TEST(ImageFiles, RoundTripsInEveryFormat) {
     }
 }
 
+TEST(ImageFiles, BytesInMemoryDecodeLikeTheFile) {
+    const std::vector<std::pair<ImageFormat, std::size_t>> kinds = {{ImageFormat::Png, 0},
+                                                                    {ImageFormat::Jpeg, 1},
+                                                                    {ImageFormat::Gif, 2},
+                                                                    {ImageFormat::Bmp, 3}};
+    test::TempFolder dir;
+    for (const auto& [format, index] : kinds) {
+        const Format& f = formats()[index];
+        SCOPED_TRACE(f.extension);
+        const std::string path = dir.path() + "picture" + f.extension;
+        ASSERT_EQ(f.save(fewColours(9, 5), path), "");
+        const ImageLoad fromFile = loadImageFile(path);
+        ASSERT_TRUE(fromFile.ok()) << fromFile.error;
+        const std::string bytes = test::readText(path);
+        const ImageLoad fromBytes = decodeImage(bytes, format, "in memory");
+        ASSERT_TRUE(fromBytes.ok()) << fromBytes.error;
+        EXPECT_TRUE(fromBytes.bitmap == fromFile.bitmap);
+        expectErrorNamingFile(decodeImage("", format, "in memory"), "in memory");
+        expectErrorNamingFile(decodeImage(bytes.substr(0, bytes.size() / 2), format, "in memory"),
+                              "in memory");
+    }
+}
+
 TEST(ImageFiles, GifWithManyColoursKeepsSizeAndStaysClose) {
     test::TempFolder dir;
     const std::string path = dir.path() + "many.gif";
