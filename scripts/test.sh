@@ -26,3 +26,7 @@ run_suite() {
 
 run_suite "$root/build" -DBRISK_SANITIZE=OFF -DBRISK_TESTS=ON -DBRISK_BENCH=ON
 run_suite "$root/build-asan" -DBRISK_SANITIZE=ON -DBRISK_TESTS=ON -DBRISK_BENCH=OFF
+
+# Every parser of outside input under libFuzzer, a short fixed run each (build-fuzz/).
+echo "== fuzz"
+"$root/scripts/fuzz.sh" 5000
