@@ -3,11 +3,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/files.h"
 #include "platform/record_file.h"
 
 namespace {
@@ -21,6 +21,14 @@ const std::string& scratchFile() {
     return path;
 }
 
+// Plainly, without the syncing of the program's own writer: this runs thousands of times.
+void writeScratch(const std::string& path, const std::string& content) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    FUZZ_CHECK(file != nullptr);
+    FUZZ_CHECK(std::fwrite(content.data(), 1, content.size(), file) == content.size());
+    FUZZ_CHECK(std::fclose(file) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto recordSize = input.ConsumeIntegralInRange<std::size_t>(1, 64);
     const std::string content = input.ConsumeRemainingBytesAsString();
     const std::string& path = scratchFile();
-    FUZZ_CHECK(!brisk::writeFileAtomically(path, content));
+    writeScratch(path, content);
 
     brisk::RecordFile file;
     FUZZ_CHECK(!file.open(path, recordSize));
