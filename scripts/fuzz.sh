@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in build-fuzz/ (clang, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each from its seed corpus.
-#   scripts/fuzz.sh [RUNS]           a fixed number of runs per target (default 5000), fixed seed
+#   scripts/fuzz.sh [RUNS]           a fixed number of runs per target (default 10000), fixed seed
 #   scripts/fuzz.sh --long [SECONDS] each target for SECONDS (default 600), keeping what it
 #                                    learns in build-fuzz/corpus/<target>/
 # Extra arguments after `--` go to every target (e.g. -- -jobs=2). Inputs that fail are saved as
@@ -12,7 +12,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build-fuzz"
 
 long=0
-runs=5000
+runs=10000
 seconds=600
 if [ "${1:-}" = "--long" ]; then
     long=1

@@ -29,4 +29,4 @@ run_suite "$root/build-asan" -DBRISK_SANITIZE=ON -DBRISK_TESTS=ON -DBRISK_BENCH=
 
 # Every parser of outside input under libFuzzer, a short fixed run each (build-fuzz/).
 echo "== fuzz"
-"$root/scripts/fuzz.sh" 5000
+"$root/scripts/fuzz.sh" 10000
