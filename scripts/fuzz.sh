@@ -35,8 +35,7 @@ cmake -S "$root/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
     >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 
-targets=(line_splitter output_parser ini language playlist_file record_file open_request
-         image_png image_jpeg image_gif image_bmp)
+mapfile -t targets <"$dir/fuzz_targets.txt"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=()
