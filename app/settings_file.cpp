@@ -1,31 +1,12 @@
 #include "app/settings_file.h"
 
-#include <charconv>
-#include <cstdio>
-
 #include "platform/files.h"
+#include "platform/profile_text.h"
 #include "platform/system.h"
 
 namespace brisk {
 
 namespace {
-
-const char* boolText(bool b) {
-    return b ? "TRUE" : "FALSE";
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 // A stored value as a message shows it: bounded, whatever the file holds.
 std::string shownValue(const std::string& raw) {
@@ -106,47 +87,6 @@ private:
 
 }  // namespace
 
-bool parseProfileBool(std::string_view text) {
-    return text == "TRUE";
-}
-
-std::optional<int> parseProfileInt(std::string_view text) {
-    std::string_view t = trimBlanks(text);
-    if (!t.empty() && t.front() == '+') {
-        t.remove_prefix(1);
-    }
-    if (t.empty()) {
-        return std::nullopt;
-    }
-    int v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size()) {
-        return std::nullopt;
-    }
-    return v;
-}
-
-std::optional<Rgb> parseColourText(std::string_view text) {
-    if (text.size() != 6) {
-        return std::nullopt;
-    }
-    int d[6];
-    for (int i = 0; i < 6; ++i) {
-        d[i] = hexDigit(text[static_cast<std::size_t>(i)]);
-        if (d[i] < 0) {
-            return std::nullopt;
-        }
-    }
-    return Rgb{static_cast<uint8_t>(d[0] * 16 + d[1]), static_cast<uint8_t>(d[2] * 16 + d[3]),
-               static_cast<uint8_t>(d[4] * 16 + d[5])};
-}
-
-std::string colourText(Rgb c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X", c.r, c.g, c.b);
-    return buf;
-}
-
 EarlySettings readEarlySettings(const IniDocument& ini) {
     EarlySettings e;
     e.skin = orDefault(ini.read("general", "skin"), kDefaultSkin);
@@ -179,7 +119,7 @@ SettingsRead readSettings(const IniDocument& ini, const std::optional<std::strin
     r.text("general", "defsave", out.defsave);
 
     r.integer("audiovideo", "chls", out.chls, kChannelsRange);
-    r.integer("audiovideo", "apctrt", out.apctrt, kAspectRange);
+    r.integer("audiovideo", "apctrt", out.apctrt, kRatioRange);
     r.boolean("audiovideo", "remvol", out.remvol);
     r.boolean("audiovideo", "remvid", out.remvid);
     r.boolean("audiovideo", "remge", out.remge);
@@ -211,36 +151,37 @@ SettingsRead readSettings(const IniDocument& ini, const std::optional<std::strin
 
 void writeSettings(IniDocument& ini, const SettingsValues& v) {
     for (std::size_t i = 0; i < kFileAssExtensions.size(); ++i) {
-        ini.write("fileass", kFileAssExtensions[i], boolText(i < v.fileAss.size() && v.fileAss[i]));
+        ini.write("fileass", kFileAssExtensions[i],
+                  profileBoolText(i < v.fileAss.size() && v.fileAss[i]));
     }
     ini.write("general", "vol", std::to_string(kVolumeRange.clamp(v.vol)));
     ini.write("general", "lang", v.lang);
     ini.write("general", "lastupdate", v.lastUpdate ? formatIsoDate(*v.lastUpdate) : "");
-    ini.write("general", "firsttime", boolText(v.firstTime));
-    ini.write("general", "minft", boolText(v.minft));
-    ini.write("general", "rem", boolText(v.rem));
-    ini.write("general", "wiz", boolText(v.wiz));
-    ini.write("general", "clear", boolText(v.clear));
-    ini.write("general", "rep", boolText(v.rep));
-    ini.write("general", "ontop", boolText(v.ontop));
-    ini.write("general", "min", boolText(v.min));
+    ini.write("general", "firsttime", profileBoolText(v.firstTime));
+    ini.write("general", "minft", profileBoolText(v.minft));
+    ini.write("general", "rem", profileBoolText(v.rem));
+    ini.write("general", "wiz", profileBoolText(v.wiz));
+    ini.write("general", "clear", profileBoolText(v.clear));
+    ini.write("general", "rep", profileBoolText(v.rep));
+    ini.write("general", "ontop", profileBoolText(v.ontop));
+    ini.write("general", "min", profileBoolText(v.min));
     ini.write("general", "defsave", v.defsave);
     ini.write("general", "skin", v.skin);
     ini.write("audiovideo", "chls", std::to_string(kChannelsRange.clamp(v.chls)));
-    ini.write("audiovideo", "apctrt", std::to_string(kAspectRange.clamp(v.apctrt)));
-    ini.write("audiovideo", "remvol", boolText(v.remvol));
-    ini.write("audiovideo", "remvid", boolText(v.remvid));
-    ini.write("audiovideo", "remge", boolText(v.remge));
-    ini.write("audiovideo", "vidwin", boolText(v.vidwin));
-    ini.write("audiovideo", "resizewin", boolText(v.resizewin));
+    ini.write("audiovideo", "apctrt", std::to_string(kRatioRange.clamp(v.apctrt)));
+    ini.write("audiovideo", "remvol", profileBoolText(v.remvol));
+    ini.write("audiovideo", "remvid", profileBoolText(v.remvid));
+    ini.write("audiovideo", "remge", profileBoolText(v.remge));
+    ini.write("audiovideo", "vidwin", profileBoolText(v.vidwin));
+    ini.write("audiovideo", "resizewin", profileBoolText(v.resizewin));
     // The on-screen display and the subtitles share fontface and fontsize: the subtitle
     // values are written last and so stand in the file.
-    ini.write("osd", "enabled", boolText(v.osdEnabled));
+    ini.write("osd", "enabled", profileBoolText(v.osdEnabled));
     ini.write("osd", "fontface", v.osdFontFace);
     ini.write("osd", "fontsize", std::to_string(kFontSizeRange.clamp(v.osdFontSize)));
     ini.write("osd", "fgcolour", colourText(v.osdFg));
     ini.write("osd", "bgcolour", colourText(v.osdBg));
-    ini.write("osd", "boldfont", boolText(v.boldFont));
+    ini.write("osd", "boldfont", profileBoolText(v.boldFont));
     ini.write("osd", "borderthick", std::to_string(kBorderThickRange.clamp(v.borderThick)));
     ini.write("osd", "fontsize", std::to_string(kFontSizeRange.clamp(v.subFontSize)));
     ini.write("osd", "fontcolor", colourText(v.fontColor));

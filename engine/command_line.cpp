@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "app/settings_file.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/profile_text.h"
 
 namespace brisk {
 

@@ -2,7 +2,7 @@
 
 #include <QTabBar>
 
-#include "app/settings_file.h"
+#include "types/settings.h"
 #include "windows/controls.h"
 #include "windows/window_frame.h"
 
@@ -89,10 +89,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     BoldFont = placeText<QCheckBox>(subs, "BoldFont", "Bold Subtitle font", 16, 16, 300, 22);
     placeText<QLabel>(subs, "Label13", "Font border thickness:", 16, 56, 170, 22);
     BorderThick = place(new QSpinBox(subs), "BorderThick", 190, 54, 80, 26);
-    BorderThick->setRange(0, 99);
+    BorderThick->setRange(kBorderThickRange.lo, kBorderThickRange.hi);
     placeText<QLabel>(subs, "Label14", "Font size:", 16, 92, 170, 22);
     FontSize = place(new QSpinBox(subs), "FontSize", 190, 90, 80, 26);
-    FontSize->setRange(1, 999);
+    FontSize->setRange(kFontSizeRange.lo, kFontSizeRange.hi);
     placeText<QLabel>(subs, "Label15", "Font color:", 16, 128, 170, 22);
     FontColor = place(new ColourSwatch(subs), "FontColor", 190, 126, 80, 24);
     placeText<QLabel>(subs, "Label16", "Border color:", 16, 164, 170, 22);
@@ -109,7 +109,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     OSDFonts = place(new QComboBox(g6), "OSDFonts", 170, 26, 250, 26);
     placeText<QLabel>(g6, "Label26", "Font Size:", 12, 64, 150, 22);
     OSDFontSize = place(new QSpinBox(g6), "OSDFontSize", 170, 62, 80, 26);
-    OSDFontSize->setRange(1, 999);
+    OSDFontSize->setRange(kFontSizeRange.lo, kFontSizeRange.hi);
     placeText<QLabel>(g6, "Label27", "ForeGround Colour:", 12, 100, 150, 22);
     OSDFGColour = place(new ColourSwatch(g6), "OSDFGColour", 170, 98, 80, 24);
     placeText<QLabel>(g6, "Label28", "BackGround Colour:", 12, 136, 150, 22);

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/settings_file.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/profile_text.h"
 #include "skin/image_files.h"
 #include "skin/skin_compose.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/settings_file.h"
 #include "platform/files.h"
+#include "platform/profile_text.h"
 #include "platform/system.h"
 #include "tests/support/test_support.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings_file.h"
+#include "platform/profile_text.h"
 #include "skin/image_files.h"
 #include "skin/skin_files.h"
 #include "tests/support/test_support.h"
