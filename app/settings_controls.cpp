@@ -1,6 +1,10 @@
 #include "app/settings_controls.h"
 
 #include <QFontDatabase>
+#include <algorithm>
+#include <span>
+#include <type_traits>
+#include <variant>
 
 #include "app/context.h"
 #include "app/tform1.h"
@@ -42,57 +46,227 @@ void setIndex(QComboBox* box, int index) {
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
 }
 
-QAction* channelItem(TForm1& m, int index) {
-    switch (index) {
-        case 0:
-            return m.N2ChannelsStereo1;
-        case 1:
-            return m.N4ChannelsSurround1;
-        case 2:
-            return m.Full51Channel1;
-        default:
-            return nullptr;
+using V = SettingsValues;
+using MenuItem = QAction* TForm1::*;
+
+// Where a setting lives while the program runs: a program-wide value or a control.
+using Store =
+    std::variant<int AppContext::*, bool BtSettings::*, std::string BtSettings::*, bool BTSystem::*,
+                 std::optional<Day> BTSystem::*, MenuItem, QCheckBox * TForm2::*,
+                 QSpinBox * TForm2::*, QComboBox * TForm2::*, QLineEdit * TForm2::*,
+                 ColourSwatch * TForm2::*, QListWidget * TForm2::*>;
+
+// The stores before this one are program-wide values, the others controls.
+constexpr std::size_t kFirstControlStore = 5;
+static_assert(std::is_same_v<std::variant_alternative_t<kFirstControlStore, Store>, MenuItem>);
+
+struct Binding {
+    SettingField field;
+    Store store;
+};
+
+// The store of every setting of the settings table. A combo box holds an index (integer
+// settings) or a name: the typed text of an editable one, else the entry of that exact text.
+const Binding kBindings[] = {
+    {&V::fileAss, &TForm2::FileAss},
+    {&V::vol, &AppContext::volume},
+    {&V::lang, &BtSettings::lang},
+    {&V::lastUpdate, &BTSystem::lastUpdate},
+    {&V::firstTime, &BTSystem::firstTime},
+    {&V::minft, &BtSettings::minft},
+    {&V::rem, &TForm1::RememberPlaylist1},
+    {&V::wiz, &BtSettings::wizard},
+    {&V::clear, &TForm1::ClearPlaylistonfileOpen1},
+    {&V::rep, &TForm1::RepeatMedia1},
+    {&V::ontop, &TForm1::OnTopwhileplayig1},
+    {&V::min, &TForm1::MinimizeToSystemTray1},
+    {&V::defsave, &TForm2::SaveFolder},
+    {&V::skin, &BtSettings::skin},
+    {&V::chls, &TForm2::Channels},
+    {&V::apctrt, &TForm2::AspectRatio},
+    {&V::remvol, &TForm2::RemVolume},
+    {&V::remvid, &TForm2::RemVidColour},
+    {&V::remge, &TForm2::RemGEqualizer},
+    {&V::vidwin, &TForm2::PlayVideoSW},
+    {&V::resizewin, &TForm2::ResizeWindow},
+    {&V::osdEnabled, &TForm2::OSDEnabled},
+    {&V::osdFontFace, &TForm2::OSDFonts},
+    {&V::osdFontSize, &TForm2::OSDFontSize},
+    {&V::osdFg, &TForm2::OSDFGColour},
+    {&V::osdBg, &TForm2::OSDBGColour},
+    {&V::boldFont, &TForm2::BoldFont},
+    {&V::borderThick, &TForm2::BorderThick},
+    {&V::subFontSize, &TForm2::FontSize},
+    {&V::fontColor, &TForm2::FontColor},
+    {&V::borderColor, &TForm2::BorderColor},
+    {&V::subFontFace, &TForm2::FontFace},
+};
+
+const Binding* bindingOf(const SettingField& field) {
+    for (const Binding& b : kBindings) {
+        if (b.field == field) {
+            return &b;
+        }
     }
+    return nullptr;
 }
 
-QAction* aspectItem(TForm1& m, int index) {
-    switch (index) {
-        case 0:
-            return m.AutoDetect1;
-        case 1:
-            return m.Force431;
-        case 2:
-            return m.Force1691;
-        case 3:
-            return m.Force1;
-        default:
-            return nullptr;
-    }
+bool holdsSetting(MenuItem item) {
+    return std::any_of(std::begin(kBindings), std::end(kBindings),
+                       [item](const Binding& b) { return b.store == Store(item); });
 }
 
-// Checks one radio item of a group, or none.
-void checkRadio(QAction* chosen, std::initializer_list<QAction*> group) {
-    for (QAction* a : group) {
+// Menu check items and the preferences check boxes that show the same setting.
+struct CheckPair {
+    MenuItem item;
+    QCheckBox* TForm2::*box;
+};
+constexpr CheckPair kCheckPairs[] = {
+    {&TForm1::RepeatMedia1, &TForm2::RepMed},
+    {&TForm1::ClearPlaylistonfileOpen1, &TForm2::ClearPL},
+    {&TForm1::RememberPlaylist1, &TForm2::RemPL},
+    {&TForm1::OnTopwhileplayig1, &TForm2::AOnTop},
+    {&TForm1::MinimizeToSystemTray1, &TForm2::MinSysTray},
+    {&TForm1::EnableOnScreenDisplay1, &TForm2::OSDEnabled},
+    {&TForm1::ResizeFormforVideo1, &TForm2::ResizeWindow},
+};
+
+// Menu radio groups and the preferences lists that choose the same index.
+constexpr MenuItem kChannelItems[] = {&TForm1::N2ChannelsStereo1, &TForm1::N4ChannelsSurround1,
+                                      &TForm1::Full51Channel1};
+constexpr MenuItem kRatioItems[] = {&TForm1::AutoDetect1, &TForm1::Force431, &TForm1::Force1691,
+                                    &TForm1::Force1};
+struct RadioPair {
+    std::span<const MenuItem> items;
+    QComboBox* TForm2::*list;
+};
+constexpr RadioPair kRadioPairs[] = {{kChannelItems, &TForm2::Channels},
+                                     {kRatioItems, &TForm2::AspectRatio}};
+
+// Checks the group's item of that index, or none.
+void checkRadio(TForm1& m, std::span<const MenuItem> items, int index) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QAction* a = m.*items[i];
         if (a->actionGroup()) {
             a->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         }
-        a->setChecked(a == chosen);
+        a->setChecked(static_cast<int>(i) == index);
         if (a->actionGroup()) {
             a->actionGroup()->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         }
     }
 }
 
-int checkedIndex(std::initializer_list<const QAction*> group) {
-    int i = 0;
-    for (const QAction* a : group) {
-        if (a->isChecked()) {
-            return i;
+int checkedIndex(const TForm1& m, std::span<const MenuItem> items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if ((m.*items[i])->isChecked()) {
+            return static_cast<int>(i);
         }
-        ++i;
     }
     return -1;
 }
+
+// Writes a setting's value into its store.
+struct Put {
+    AppContext& ctx;
+    Windows* windows;  // only for the stores that are controls
+    const V& v;
+    const SettingField& field;
+
+    template <typename T>
+    const T& value() const {
+        return v.*std::get<T V::*>(field);
+    }
+    void operator()(int AppContext::*p) const { ctx.*p = value<int>(); }
+    template <typename T>
+    void operator()(T BtSettings::*p) const {
+        ctx.settings.*p = value<T>();
+    }
+    template <typename T>
+    void operator()(T BTSystem::*p) const {
+        ctx.system.*p = value<T>();
+    }
+    void operator()(MenuItem p) const { (windows->form1->*p)->setChecked(value<bool>()); }
+    void operator()(QCheckBox* TForm2::*p) const {
+        (windows->form2->*p)->setChecked(value<bool>());
+    }
+    void operator()(QSpinBox* TForm2::*p) const { (windows->form2->*p)->setValue(value<int>()); }
+    void operator()(QComboBox* TForm2::*p) const {
+        QComboBox* box = windows->form2->*p;
+        if (std::holds_alternative<int V::*>(field)) {
+            setIndex(box, value<int>());
+        } else if (box->isEditable()) {
+            setTextBytes(box, value<std::string>());
+        } else {
+            selectExact(box, value<std::string>());
+        }
+    }
+    void operator()(QLineEdit* TForm2::*p) const {
+        setTextBytes(windows->form2->*p, value<std::string>());
+    }
+    void operator()(ColourSwatch* TForm2::*p) const {
+        (windows->form2->*p)->setColour(value<Rgb>());
+    }
+    void operator()(QListWidget* TForm2::*p) const {
+        QListWidget* list = windows->form2->*p;
+        const std::vector<bool>& ticks = value<std::vector<bool>>();
+        for (int i = 0; i < list->count() && i < static_cast<int>(ticks.size()); ++i) {
+            list->item(i)->setCheckState(ticks[static_cast<std::size_t>(i)] ? Qt::Checked
+                                                                            : Qt::Unchecked);
+        }
+    }
+};
+
+// Reads a setting's value from its store.
+struct Take {
+    const AppContext& ctx;
+    const Windows& windows;
+    V& v;
+    const SettingField& field;
+
+    template <typename T>
+    T& value() const {
+        return v.*std::get<T V::*>(field);
+    }
+    void operator()(int AppContext::*p) const { value<int>() = ctx.*p; }
+    template <typename T>
+    void operator()(T BtSettings::*p) const {
+        value<T>() = ctx.settings.*p;
+    }
+    template <typename T>
+    void operator()(T BTSystem::*p) const {
+        value<T>() = ctx.system.*p;
+    }
+    void operator()(MenuItem p) const { value<bool>() = (windows.form1->*p)->isChecked(); }
+    void operator()(QCheckBox* TForm2::*p) const {
+        value<bool>() = (windows.form2->*p)->isChecked();
+    }
+    void operator()(QSpinBox* TForm2::*p) const { value<int>() = (windows.form2->*p)->value(); }
+    void operator()(QComboBox* TForm2::*p) const {
+        const QComboBox* box = windows.form2->*p;
+        if (std::holds_alternative<int V::*>(field)) {
+            value<int>() = box->currentIndex();
+        } else if (box->isEditable()) {
+            value<std::string>() = textBytes(box);
+        } else {
+            value<std::string>() = box->currentIndex() >= 0 ? bytesOf(box->currentText()) : "";
+        }
+    }
+    void operator()(QLineEdit* TForm2::*p) const {
+        value<std::string>() = textBytes(windows.form2->*p);
+    }
+    void operator()(ColourSwatch* TForm2::*p) const {
+        value<Rgb>() = (windows.form2->*p)->colour();
+    }
+    void operator()(QListWidget* TForm2::*p) const {
+        const QListWidget* list = windows.form2->*p;
+        std::vector<bool>& ticks = value<std::vector<bool>>();
+        ticks.assign(kFileAssExtensions.size(), false);
+        for (int i = 0; i < list->count() && i < static_cast<int>(ticks.size()); ++i) {
+            ticks[static_cast<std::size_t>(i)] = list->item(i)->checkState() == Qt::Checked;
+        }
+    }
+};
 
 }  // namespace
 
@@ -100,10 +274,13 @@ void loadEarlySettings(AppContext& ctx) {
     // A save cut short (the program killed while writing) leaves its temporary file behind.
     removeStaleTemporaries(
         {ctx.path(kPrefFile), ctx.path(kSkinListFile), ctx.path(kRememberedPlaylistFile)});
-    EarlySettings early = readEarlySettings(readPrefFile(ctx));
-    ctx.settings.skin = early.skin;
-    ctx.settings.lang = early.lang;
-    ctx.settings.wizard = early.wizard;
+    const SettingsValues early = readEarlySettings(readPrefFile(ctx));
+    for (const SettingEntry& e : settingsTable()) {
+        const Binding* b = bindingOf(e.field);
+        if (e.step != LoadStep::Full && b && b->store.index() < kFirstControlStore) {
+            std::visit(Put{ctx, nullptr, early, e.field}, b->store);
+        }
+    }
 }
 
 void loadSettings(AppContext& ctx, Windows& windows) {
@@ -123,175 +300,46 @@ void loadSettings(AppContext& ctx, Windows& windows) {
 void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& r) {
     TForm1& m = *windows.form1;
     TForm2& p = *windows.form2;
+    // The on-screen display font is chosen from the system's fonts.
+    if (p.OSDFonts->count() == 0) {
+        p.OSDFonts->addItems(QFontDatabase::families());
+    }
 
-    // 1. associations
-    for (std::size_t i = 0;
-         i < r.fileAss.size() && i < static_cast<std::size_t>(p.FileAss->count()); ++i) {
-        if (r.fileAss[i]) {
-            p.FileAss->item(static_cast<int>(i))
-                ->setCheckState(*r.fileAss[i] ? Qt::Checked : Qt::Unchecked);
+    const std::span<const SettingEntry> table = settingsTable();
+    for (std::size_t i = 0; i < table.size() && i < r.entryLoaded.size(); ++i) {
+        const Binding* b = bindingOf(table[i].field);
+        if (r.entryLoaded[i] && b) {
+            std::visit(Put{ctx, &windows, r.values, table[i].field}, b->store);
         }
     }
-    // 2. general
-    if (r.firstTime) {
-        ctx.system.firstTime = *r.firstTime;
-    }
-    if (r.minft) {
-        ctx.settings.minft = *r.minft;
-    }
-    if (r.lastUpdate) {
-        ctx.system.lastUpdate = *r.lastUpdate;
-    }
-    if (r.vol) {
-        ctx.volume = *r.vol;
-    }
-    if (r.lang) {
-        selectExact(p.Languages, *r.lang);
-    }
-    // 3. menu check items, then their preference check boxes from the menu
-    const std::pair<const std::optional<bool>*, QAction*> menuKeys[] = {
-        {&r.rem, m.RememberPlaylist1},
-        {&r.clear, m.ClearPlaylistonfileOpen1},
-        {&r.rep, m.RepeatMedia1},
-        {&r.ontop, m.OnTopwhileplayig1},
-        {&r.min, m.MinimizeToSystemTray1}};
-    for (const auto& [value, item] : menuKeys) {
-        if (*value) {
-            item->setChecked(**value);
+    // The other half of each menu and preferences pair follows the half that holds the
+    // setting.
+    for (const CheckPair& pair : kCheckPairs) {
+        if (holdsSetting(pair.item)) {
+            (p.*pair.box)->setChecked((m.*pair.item)->isChecked());
+        } else {
+            (m.*pair.item)->setChecked((p.*pair.box)->isChecked());
         }
     }
-    if (r.rem) {
-        p.RemPL->setChecked(m.RememberPlaylist1->isChecked());
+    for (const RadioPair& pair : kRadioPairs) {
+        checkRadio(m, pair.items, (p.*pair.list)->currentIndex());
     }
-    if (r.clear) {
-        p.ClearPL->setChecked(m.ClearPlaylistonfileOpen1->isChecked());
-    }
-    if (r.rep) {
-        p.RepMed->setChecked(m.RepeatMedia1->isChecked());
-    }
-    if (r.ontop) {
-        p.AOnTop->setChecked(m.OnTopwhileplayig1->isChecked());
-    }
-    if (r.min) {
-        p.MinSysTray->setChecked(m.MinimizeToSystemTray1->isChecked());
-    }
-    // 4. snapshot folder
-    if (r.defsave) {
-        setTextBytes(p.SaveFolder, *r.defsave);
-    }
-    // 5. audio and video
-    if (r.chls) {
-        setIndex(p.Channels, *r.chls);
-    }
-    if (r.apctrt) {
-        setIndex(p.AspectRatio, *r.apctrt);
-    }
-    const std::pair<const std::optional<bool>*, QCheckBox*> avKeys[] = {
-        {&r.remvol, p.RemVolume},
-        {&r.remvid, p.RemVidColour},
-        {&r.remge, p.RemGEqualizer},
-        {&r.vidwin, p.PlayVideoSW},
-        {&r.resizewin, p.ResizeWindow}};
-    for (const auto& [value, box] : avKeys) {
-        if (*value) {
-            box->setChecked(**value);
-        }
-    }
-    m.ResizeFormforVideo1->setChecked(p.ResizeWindow->isChecked());
-    // 6. screen fonts
-    p.OSDFonts->clear();
-    p.OSDFonts->addItems(QFontDatabase::families());
-    // 7. on-screen display
-    if (r.osdEnabled) {
-        p.OSDEnabled->setChecked(*r.osdEnabled);
-    }
-    if (r.osdFontFace) {
-        selectExact(p.OSDFonts, *r.osdFontFace);
-    }
-    if (r.osdFontSize) {
-        p.OSDFontSize->setValue(*r.osdFontSize);
-    }
-    if (r.osdFg) {
-        p.OSDFGColour->setColour(*r.osdFg);
-    }
-    if (r.osdBg) {
-        p.OSDBGColour->setColour(*r.osdBg);
-    }
-    // 8. menu items from the preferences
-    m.EnableOnScreenDisplay1->setChecked(p.OSDEnabled->isChecked());
-    checkRadio(channelItem(m, p.Channels->currentIndex()),
-               {m.N2ChannelsStereo1, m.N4ChannelsSurround1, m.Full51Channel1});
-    checkRadio(aspectItem(m, p.AspectRatio->currentIndex()),
-               {m.AutoDetect1, m.Force431, m.Force1691, m.Force1});
-    // 9. subtitles
-    if (r.boldFont) {
-        p.BoldFont->setChecked(*r.boldFont);
-    }
-    if (r.borderThick) {
-        p.BorderThick->setValue(*r.borderThick);
-    }
-    if (r.subFontSize) {
-        p.FontSize->setValue(*r.subFontSize);
-    }
-    if (r.fontColor) {
-        p.FontColor->setColour(*r.fontColor);
-    }
-    if (r.borderColor) {
-        p.BorderColor->setColour(*r.borderColor);
-    }
-    if (r.subFontFace) {
-        setTextBytes(p.FontFace, *r.subFontFace);
-    }
-    // 10. installed skins
+    selectExact(p.Languages, ctx.settings.lang);
+
     if (r.extraSkins) {
         for (const std::string& name : *r.extraSkins) {
             setTextBytes(new QListWidgetItem(p.Skins), name);
         }
     }
-    // 11. language, 12. current skin
     LoadLanguage(ctx, windows);
     selectExact(p.Skins, ctx.settings.skin);
 }
 
 SettingsValues gatherSettings(const AppContext& ctx, const Windows& windows) {
-    const TForm1& m = *windows.form1;
-    const TForm2& p = *windows.form2;
     SettingsValues v;
-    v.fileAss.assign(kFileAssExtensions.size(), false);
-    for (int i = 0; i < p.FileAss->count() && i < static_cast<int>(v.fileAss.size()); ++i) {
-        v.fileAss[static_cast<std::size_t>(i)] = p.FileAss->item(i)->checkState() == Qt::Checked;
+    for (const Binding& b : kBindings) {
+        std::visit(Take{ctx, windows, v, b.field}, b.store);
     }
-    v.vol = ctx.volume;
-    v.lang = ctx.settings.lang;
-    v.lastUpdate = ctx.system.lastUpdate;
-    v.firstTime = ctx.system.firstTime;
-    v.minft = ctx.settings.minft;
-    v.rem = m.RememberPlaylist1->isChecked();
-    v.wiz = ctx.settings.wizard;
-    v.clear = m.ClearPlaylistonfileOpen1->isChecked();
-    v.rep = m.RepeatMedia1->isChecked();
-    v.ontop = m.OnTopwhileplayig1->isChecked();
-    v.min = m.MinimizeToSystemTray1->isChecked();
-    v.defsave = textBytes(p.SaveFolder);
-    v.skin = ctx.settings.skin;
-    v.chls = p.Channels->currentIndex();
-    v.apctrt = p.AspectRatio->currentIndex();
-    v.remvol = p.RemVolume->isChecked();
-    v.remvid = p.RemVidColour->isChecked();
-    v.remge = p.RemGEqualizer->isChecked();
-    v.vidwin = p.PlayVideoSW->isChecked();
-    v.resizewin = p.ResizeWindow->isChecked();
-    v.osdEnabled = p.OSDEnabled->isChecked();
-    v.osdFontFace = p.OSDFonts->currentIndex() >= 0 ? bytesOf(p.OSDFonts->currentText()) : "";
-    v.osdFontSize = p.OSDFontSize->value();
-    v.osdFg = p.OSDFGColour->colour();
-    v.osdBg = p.OSDBGColour->colour();
-    v.boldFont = p.BoldFont->isChecked();
-    v.borderThick = p.BorderThick->value();
-    v.subFontSize = p.FontSize->value();
-    v.fontColor = p.FontColor->colour();
-    v.borderColor = p.BorderColor->colour();
-    v.subFontFace = textBytes(p.FontFace);
     return v;
 }
 
@@ -314,31 +362,21 @@ std::vector<std::string> saveSettingsFiles(const AppContext& ctx, const Windows&
 }
 
 void copyMenuChecksToPreferences(TForm1& m, TForm2& p) {
-    p.RepMed->setChecked(m.RepeatMedia1->isChecked());
-    p.ClearPL->setChecked(m.ClearPlaylistonfileOpen1->isChecked());
-    p.RemPL->setChecked(m.RememberPlaylist1->isChecked());
-    p.AOnTop->setChecked(m.OnTopwhileplayig1->isChecked());
-    p.MinSysTray->setChecked(m.MinimizeToSystemTray1->isChecked());
-    p.OSDEnabled->setChecked(m.EnableOnScreenDisplay1->isChecked());
-    p.ResizeWindow->setChecked(m.ResizeFormforVideo1->isChecked());
-    p.Channels->setCurrentIndex(
-        checkedIndex({m.N2ChannelsStereo1, m.N4ChannelsSurround1, m.Full51Channel1}));
-    p.AspectRatio->setCurrentIndex(
-        checkedIndex({m.AutoDetect1, m.Force431, m.Force1691, m.Force1}));
+    for (const CheckPair& pair : kCheckPairs) {
+        (p.*pair.box)->setChecked((m.*pair.item)->isChecked());
+    }
+    for (const RadioPair& pair : kRadioPairs) {
+        (p.*pair.list)->setCurrentIndex(checkedIndex(m, pair.items));
+    }
 }
 
 void copyPreferencesToMenu(TForm2& p, TForm1& m) {
-    m.OnTopwhileplayig1->setChecked(p.AOnTop->isChecked());
-    m.RepeatMedia1->setChecked(p.RepMed->isChecked());
-    m.RememberPlaylist1->setChecked(p.RemPL->isChecked());
-    m.ResizeFormforVideo1->setChecked(p.ResizeWindow->isChecked());
-    m.MinimizeToSystemTray1->setChecked(p.MinSysTray->isChecked());
-    m.ClearPlaylistonfileOpen1->setChecked(p.ClearPL->isChecked());
-    m.EnableOnScreenDisplay1->setChecked(p.OSDEnabled->isChecked());
-    checkRadio(channelItem(m, p.Channels->currentIndex()),
-               {m.N2ChannelsStereo1, m.N4ChannelsSurround1, m.Full51Channel1});
-    checkRadio(aspectItem(m, p.AspectRatio->currentIndex()),
-               {m.AutoDetect1, m.Force431, m.Force1691, m.Force1});
+    for (const CheckPair& pair : kCheckPairs) {
+        (m.*pair.item)->setChecked((p.*pair.box)->isChecked());
+    }
+    for (const RadioPair& pair : kRadioPairs) {
+        checkRadio(m, pair.items, (p.*pair.list)->currentIndex());
+    }
 }
 
 }  // namespace brisk

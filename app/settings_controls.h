@@ -17,10 +17,12 @@ void loadEarlySettings(AppContext& ctx);
 // reported through the context in one message; their controls keep their defaults.
 void loadSettings(AppContext& ctx, Windows& windows);
 
-// Writes what a load read into the controls and program-wide values, in load order.
+// Writes what a load read into each setting's store (a control or a program-wide value),
+// then sets the menu and preferences controls that mirror a store from it.
 void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& read);
 
-// Reads every setting back from its store.
+// Reads every setting back from its store; the engine's command line takes its settings
+// from here too.
 SettingsValues gatherSettings(const AppContext& ctx, const Windows& windows);
 
 // Writes sk.txt and pref.INI. Returns the errors, one message per file that failed.

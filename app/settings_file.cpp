@@ -1,5 +1,8 @@
 #include "app/settings_file.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/files.h"
 #include "platform/profile_text.h"
 #include "platform/system.h"
@@ -8,48 +11,124 @@ namespace brisk {
 
 namespace {
 
+using V = SettingsValues;
+
+constexpr SettingEntry flag(std::string_view section, std::string_view key, bool V::*field,
+                            LoadStep step = LoadStep::Full) {
+    return {section, key, step, field};
+}
+
+constexpr SettingEntry number(std::string_view section, std::string_view key, int V::*field,
+                              IntRange range) {
+    return {section, key, LoadStep::Full, field, range};
+}
+
+constexpr SettingEntry text(std::string_view section, std::string_view key, std::string V::*field,
+                            LoadStep step = LoadStep::Full, std::string_view emptyMeans = {}) {
+    return {section, key, step, field, {0, 0}, emptyMeans};
+}
+
+constexpr SettingEntry colour(std::string_view section, std::string_view key, Rgb V::*field) {
+    return {section, key, LoadStep::Full, field};
+}
+
+constexpr std::array kTable{
+    SettingEntry{"fileass", "", LoadStep::Full, &V::fileAss},
+    number("general", "vol", &V::vol, kVolumeRange),
+    text("general", "lang", &V::lang, LoadStep::Both, kDefaultLanguage),
+    SettingEntry{"general", "lastupdate", LoadStep::Full, &V::lastUpdate},
+    flag("general", "firsttime", &V::firstTime),
+    flag("general", "minft", &V::minft),
+    flag("general", "rem", &V::rem),
+    flag("general", "wiz", &V::wiz, LoadStep::Early),
+    flag("general", "clear", &V::clear),
+    flag("general", "rep", &V::rep),
+    flag("general", "ontop", &V::ontop),
+    flag("general", "min", &V::min),
+    text("general", "defsave", &V::defsave),
+    text("general", "skin", &V::skin, LoadStep::Early, kDefaultSkin),
+    number("audiovideo", "chls", &V::chls, kChannelsRange),
+    number("audiovideo", "apctrt", &V::apctrt, kRatioRange),
+    flag("audiovideo", "remvol", &V::remvol),
+    flag("audiovideo", "remvid", &V::remvid),
+    flag("audiovideo", "remge", &V::remge),
+    flag("audiovideo", "vidwin", &V::vidwin),
+    flag("audiovideo", "resizewin", &V::resizewin),
+    flag("osd", "enabled", &V::osdEnabled),
+    text("osd", "fontface", &V::osdFontFace),
+    number("osd", "fontsize", &V::osdFontSize, kFontSizeRange),
+    colour("osd", "fgcolour", &V::osdFg),
+    colour("osd", "bgcolour", &V::osdBg),
+    flag("osd", "boldfont", &V::boldFont),
+    number("osd", "borderthick", &V::borderThick, kBorderThickRange),
+    // The subtitle font shares the on-screen display's keys and is written after it.
+    number("osd", "fontsize", &V::subFontSize, kFontSizeRange),
+    colour("osd", "fontcolor", &V::fontColor),
+    colour("osd", "bordercolor", &V::borderColor),
+    text("osd", "fontface", &V::subFontFace),
+};
+
+template <typename T>
+T& fieldOf(V& v, const SettingEntry& e) {
+    return v.*std::get<T V::*>(e.field);
+}
+
+template <typename T>
+const T& fieldOf(const V& v, const SettingEntry& e) {
+    return v.*std::get<T V::*>(e.field);
+}
+
+bool readsAt(LoadStep entry, LoadStep step) {
+    return entry == LoadStep::Both || entry == step;
+}
+
 // A stored value as a message shows it: bounded, whatever the file holds.
 std::string shownValue(const std::string& raw) {
     constexpr std::size_t kShown = 40;
     return raw.size() <= kShown ? raw : raw.substr(0, kShown) + "...";
 }
 
-std::string orDefault(std::string name, std::string_view fallback) {
-    return name.empty() ? std::string(fallback) : name;
-}
-
-// Reads keys in order. A value that does not convert leaves its field empty and is noted;
-// the keys after it are read all the same.
+// Reads entries. A value that does not convert leaves its field alone and is noted once per
+// key; the keys after it are read all the same.
 class Reader {
 public:
     explicit Reader(const IniDocument& ini) : ini_(ini) {}
 
-    template <typename T>
-    void boolean(const char* section, const char* key, std::optional<T>& field) {
-        field = parseProfileBool(ini_.read(section, key));
-    }
-
-    void text(const char* section, const char* key, std::optional<std::string>& field) {
-        field = ini_.read(section, key);
-    }
-
-    void integer(const char* section, const char* key, std::optional<int>& field, IntRange range) {
-        convert(section, key, "integer", field, [range](const std::string& raw) {
-            auto v = parseProfileInt(raw);
-            return v ? std::optional<int>(range.clamp(*v)) : std::nullopt;
-        });
-    }
-
-    void colour(const char* section, const char* key, std::optional<Rgb>& field) {
-        convert(section, key, "colour", field,
-                [](const std::string& raw) { return parseColourText(raw); });
-    }
-
-    void date(const char* section, const char* key, std::optional<std::optional<Day>>& field) {
-        convert(section, key, "date", field, [](const std::string& raw) {
-            auto d = parseStoredDate(raw);
-            return d ? std::optional<std::optional<Day>>(d) : std::nullopt;
-        });
+    // False when the value could not be converted.
+    bool read(const SettingEntry& e, V& v) {
+        switch (e.kind()) {
+            case SettingKind::Bool:
+                fieldOf<bool>(v, e) = parseProfileBool(ini_.read(e.section, e.key));
+                return true;
+            case SettingKind::Text: {
+                std::string value = ini_.read(e.section, e.key);
+                fieldOf<std::string>(v, e) = value.empty() ? std::string(e.emptyMeans) : value;
+                return true;
+            }
+            case SettingKind::Checks: {
+                std::vector<bool>& ticks = fieldOf<std::vector<bool>>(v, e);
+                ticks.assign(kFileAssExtensions.size(), false);
+                for (std::size_t i = 0; i < kFileAssExtensions.size(); ++i) {
+                    ticks[i] = parseProfileBool(ini_.read(e.section, kFileAssExtensions[i]));
+                }
+                return true;
+            }
+            case SettingKind::Int:
+                return convert(e, "integer", fieldOf<int>(v, e), [&e](const std::string& raw) {
+                    auto n = parseProfileInt(raw);
+                    return n ? std::optional<int>(e.range.clamp(*n)) : std::nullopt;
+                });
+            case SettingKind::Colour:
+                return convert(e, "colour", fieldOf<Rgb>(v, e),
+                               [](const std::string& raw) { return parseColourText(raw); });
+            case SettingKind::Date:
+                return convert(e, "date", fieldOf<std::optional<Day>>(v, e),
+                               [](const std::string& raw) {
+                                   auto d = parseStoredDate(raw);
+                                   return d ? std::optional<std::optional<Day>>(d) : std::nullopt;
+                               });
+        }
+        return false;
     }
 
     void problem(std::string text) { problems_.push_back(std::move(text)); }
@@ -68,125 +147,104 @@ public:
 
 private:
     template <typename T, typename Parse>
-    void convert(const char* section, const char* key, const char* kind, std::optional<T>& field,
-                 Parse parse) {
-        std::optional<std::string> raw = ini_.value(section, key);
-        if (!raw) {
-            problem(std::string("\"") + key + "\" in section [" + section + "] is missing.");
-        } else if (auto v = parse(*raw)) {
-            field = std::move(*v);
-        } else {
-            problem("'" + shownValue(*raw) + "' is not a valid " + kind + " value for \"" + key +
-                    "\" in section [" + section + "].");
+    bool convert(const SettingEntry& e, const char* kind, T& field, Parse parse) {
+        std::optional<std::string> raw = ini_.value(e.section, e.key);
+        std::optional<T> value = raw ? parse(*raw) : std::nullopt;
+        if (value) {
+            field = std::move(*value);
+            return true;
         }
+        std::string key(e.key);
+        std::string section(e.section);
+        if (std::find(reported_.begin(), reported_.end(), section + "/" + key) != reported_.end()) {
+            return false;
+        }
+        reported_.push_back(section + "/" + key);
+        problem(raw ? "'" + shownValue(*raw) + "' is not a valid " + kind + " value for \"" + key +
+                          "\" in section [" + section + "]."
+                    : "\"" + key + "\" in section [" + section + "] is missing.");
+        return false;
     }
 
     const IniDocument& ini_;
     std::vector<std::string> problems_;
+    std::vector<std::string> reported_;  // section/key
 };
+
+SettingsRead readStep(LoadStep step, Reader& reader) {
+    SettingsRead out;
+    out.entryLoaded.assign(kTable.size(), false);
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        if (readsAt(kTable[i].step, step)) {
+            out.entryLoaded[i] = reader.read(kTable[i], out.values);
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
-EarlySettings readEarlySettings(const IniDocument& ini) {
-    EarlySettings e;
-    e.skin = orDefault(ini.read("general", "skin"), kDefaultSkin);
-    e.lang = orDefault(ini.read("general", "lang"), kDefaultLanguage);
-    e.wizard = parseProfileBool(ini.read("general", "wiz"));
-    return e;
+std::span<const SettingEntry> settingsTable() {
+    return kTable;
+}
+
+bool SettingsRead::loaded(const SettingField& field) const {
+    for (std::size_t i = 0; i < kTable.size() && i < entryLoaded.size(); ++i) {
+        if (kTable[i].field == field) {
+            return entryLoaded[i];
+        }
+    }
+    return false;
+}
+
+SettingsValues readEarlySettings(const IniDocument& ini) {
+    Reader reader(ini);
+    return readStep(LoadStep::Early, reader).values;
 }
 
 SettingsRead readSettings(const IniDocument& ini, const std::optional<std::string>& skText,
                           const std::string& skError) {
-    SettingsRead out;
-    Reader r(ini);
-
-    for (std::size_t i = 0; i < kFileAssExtensions.size(); ++i) {
-        r.boolean("fileass", std::string(kFileAssExtensions[i]).c_str(), out.fileAss[i]);
-    }
-
-    r.boolean("general", "firsttime", out.firstTime);
-    r.boolean("general", "minft", out.minft);
-    r.date("general", "lastupdate", out.lastUpdate);
-    r.integer("general", "vol", out.vol, kVolumeRange);
-    out.lang = orDefault(ini.read("general", "lang"), kDefaultLanguage);
-
-    r.boolean("general", "rem", out.rem);
-    r.boolean("general", "clear", out.clear);
-    r.boolean("general", "rep", out.rep);
-    r.boolean("general", "ontop", out.ontop);
-    r.boolean("general", "min", out.min);
-
-    r.text("general", "defsave", out.defsave);
-
-    r.integer("audiovideo", "chls", out.chls, kChannelsRange);
-    r.integer("audiovideo", "apctrt", out.apctrt, kRatioRange);
-    r.boolean("audiovideo", "remvol", out.remvol);
-    r.boolean("audiovideo", "remvid", out.remvid);
-    r.boolean("audiovideo", "remge", out.remge);
-    r.boolean("audiovideo", "vidwin", out.vidwin);
-    r.boolean("audiovideo", "resizewin", out.resizewin);
-
-    r.boolean("osd", "enabled", out.osdEnabled);
-    r.text("osd", "fontface", out.osdFontFace);
-    r.integer("osd", "fontsize", out.osdFontSize, kFontSizeRange);
-    r.colour("osd", "fgcolour", out.osdFg);
-    r.colour("osd", "bgcolour", out.osdBg);
-
-    r.boolean("osd", "boldfont", out.boldFont);
-    r.integer("osd", "borderthick", out.borderThick, kBorderThickRange);
-    // fontsize is shared with the on-screen display: read once, so a bad value is reported once.
-    out.subFontSize = out.osdFontSize;
-    r.colour("osd", "fontcolor", out.fontColor);
-    r.colour("osd", "bordercolor", out.borderColor);
-    r.text("osd", "fontface", out.subFontFace);
-
+    Reader reader(ini);
+    SettingsRead out = readStep(LoadStep::Full, reader);
     if (skText) {
         out.extraSkins = splitLines(*skText);
     } else {
-        r.problem(skError.empty() ? std::string("Cannot read the skin list.") : skError);
+        reader.problem(skError.empty() ? std::string("Cannot read the skin list.") : skError);
     }
-    out.error = r.report();
+    out.error = reader.report();
     return out;
 }
 
 void writeSettings(IniDocument& ini, const SettingsValues& v) {
-    for (std::size_t i = 0; i < kFileAssExtensions.size(); ++i) {
-        ini.write("fileass", kFileAssExtensions[i],
-                  profileBoolText(i < v.fileAss.size() && v.fileAss[i]));
+    for (const SettingEntry& e : kTable) {
+        switch (e.kind()) {
+            case SettingKind::Bool:
+                ini.write(e.section, e.key, profileBoolText(fieldOf<bool>(v, e)));
+                break;
+            case SettingKind::Int:
+                ini.write(e.section, e.key, std::to_string(e.range.clamp(fieldOf<int>(v, e))));
+                break;
+            case SettingKind::Text:
+                ini.write(e.section, e.key, fieldOf<std::string>(v, e));
+                break;
+            case SettingKind::Colour:
+                ini.write(e.section, e.key, colourText(fieldOf<Rgb>(v, e)));
+                break;
+            case SettingKind::Date: {
+                const std::optional<Day>& day = fieldOf<std::optional<Day>>(v, e);
+                ini.write(e.section, e.key, day ? formatIsoDate(*day) : "");
+                break;
+            }
+            case SettingKind::Checks: {
+                const std::vector<bool>& ticks = fieldOf<std::vector<bool>>(v, e);
+                for (std::size_t i = 0; i < kFileAssExtensions.size(); ++i) {
+                    ini.write(e.section, kFileAssExtensions[i],
+                              profileBoolText(i < ticks.size() && ticks[i]));
+                }
+                break;
+            }
+        }
     }
-    ini.write("general", "vol", std::to_string(kVolumeRange.clamp(v.vol)));
-    ini.write("general", "lang", v.lang);
-    ini.write("general", "lastupdate", v.lastUpdate ? formatIsoDate(*v.lastUpdate) : "");
-    ini.write("general", "firsttime", profileBoolText(v.firstTime));
-    ini.write("general", "minft", profileBoolText(v.minft));
-    ini.write("general", "rem", profileBoolText(v.rem));
-    ini.write("general", "wiz", profileBoolText(v.wiz));
-    ini.write("general", "clear", profileBoolText(v.clear));
-    ini.write("general", "rep", profileBoolText(v.rep));
-    ini.write("general", "ontop", profileBoolText(v.ontop));
-    ini.write("general", "min", profileBoolText(v.min));
-    ini.write("general", "defsave", v.defsave);
-    ini.write("general", "skin", v.skin);
-    ini.write("audiovideo", "chls", std::to_string(kChannelsRange.clamp(v.chls)));
-    ini.write("audiovideo", "apctrt", std::to_string(kRatioRange.clamp(v.apctrt)));
-    ini.write("audiovideo", "remvol", profileBoolText(v.remvol));
-    ini.write("audiovideo", "remvid", profileBoolText(v.remvid));
-    ini.write("audiovideo", "remge", profileBoolText(v.remge));
-    ini.write("audiovideo", "vidwin", profileBoolText(v.vidwin));
-    ini.write("audiovideo", "resizewin", profileBoolText(v.resizewin));
-    // The on-screen display and the subtitles share fontface and fontsize: the subtitle
-    // values are written last and so stand in the file.
-    ini.write("osd", "enabled", profileBoolText(v.osdEnabled));
-    ini.write("osd", "fontface", v.osdFontFace);
-    ini.write("osd", "fontsize", std::to_string(kFontSizeRange.clamp(v.osdFontSize)));
-    ini.write("osd", "fgcolour", colourText(v.osdFg));
-    ini.write("osd", "bgcolour", colourText(v.osdBg));
-    ini.write("osd", "boldfont", profileBoolText(v.boldFont));
-    ini.write("osd", "borderthick", std::to_string(kBorderThickRange.clamp(v.borderThick)));
-    ini.write("osd", "fontsize", std::to_string(kFontSizeRange.clamp(v.subFontSize)));
-    ini.write("osd", "fontcolor", colourText(v.fontColor));
-    ini.write("osd", "bordercolor", colourText(v.borderColor));
-    ini.write("osd", "fontface", v.subFontFace);
 }
 
 std::string skinListFileText(const std::vector<std::string>& skins) {

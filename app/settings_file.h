@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/ini.h"
@@ -14,45 +16,58 @@ namespace brisk {
 inline constexpr std::string_view kDefaultLanguage = "english";
 inline constexpr std::string_view kDefaultSkin = "default";
 
-// What a load read, key by key, in file order. A key whose value does not convert stays
-// empty (its control keeps its default) and loading goes on; `error` then names every such
-// key and value in one message. Integers are clamped to their ranges.
+// The kinds of stored value; the order is that of SettingField's alternatives.
+enum class SettingKind {
+    Bool,    // "TRUE" or anything else
+    Int,     // decimal, clamped to the entry's range
+    Text,    // verbatim
+    Colour,  // RRGGBB
+    Date,    // the last-check day
+    Checks,  // one bool key per association list item
+};
+
+using SettingField =
+    std::variant<bool SettingsValues::*, int SettingsValues::*, std::string SettingsValues::*,
+                 Rgb SettingsValues::*, std::optional<Day> SettingsValues::*,
+                 std::vector<bool> SettingsValues::*>;
+
+// When a setting is read: while the main window is being created, at its first show, or both.
+enum class LoadStep { Early, Full, Both };
+
+// One key of pref.INI and the record field it fills.
+struct SettingEntry {
+    std::string_view section;
+    std::string_view key;  // empty for Checks: the keys are the association list's items
+    LoadStep step;
+    SettingField field;
+    IntRange range{0, 0};              // Int
+    std::string_view emptyMeans = {};  // Text: what an empty value stands for
+
+    SettingKind kind() const { return static_cast<SettingKind>(field.index()); }
+};
+
+// Every setting in the order the file is written. A key may appear twice (the fonts):
+// the later entry's value is the one that stands in the file.
+std::span<const SettingEntry> settingsTable();
+
+// What a load read. A key whose value does not convert leaves its field at the default and
+// loading goes on; `error` then names every such key and value in one message.
 struct SettingsRead {
-    std::vector<std::optional<bool>> fileAss =
-        std::vector<std::optional<bool>>(kFileAssExtensions.size());
-    std::optional<bool> firstTime, minft;
-    std::optional<std::optional<Day>> lastUpdate;
-    std::optional<int> vol;
-    std::optional<std::string> lang;
-    std::optional<bool> rem, clear, rep, ontop, min;
-    std::optional<std::string> defsave;
-    std::optional<int> chls, apctrt;
-    std::optional<bool> remvol, remvid, remge, vidwin, resizewin;
-    std::optional<bool> osdEnabled;
-    std::optional<std::string> osdFontFace;
-    std::optional<int> osdFontSize;
-    std::optional<Rgb> osdFg, osdBg;
-    std::optional<bool> boldFont;
-    std::optional<int> borderThick, subFontSize;
-    std::optional<Rgb> fontColor, borderColor;
-    std::optional<std::string> subFontFace;
+    SettingsValues values;
+    std::vector<bool> entryLoaded;                       // by table entry
     std::optional<std::vector<std::string>> extraSkins;  // lines of sk.txt
-
     std::optional<std::string> error;
+
+    // Whether the entry of that field was read.
+    bool loaded(const SettingField& field) const;
 };
 
-// Values read while the main window is being created; an empty language or skin name reads
-// as the default one.
-struct EarlySettings {
-    std::string skin;
-    std::string lang;
-    bool wizard = false;
-};
+// The early read: skin, language and wizard flag; an empty language or skin name reads as
+// the default one.
+SettingsValues readEarlySettings(const IniDocument& ini);
 
-EarlySettings readEarlySettings(const IniDocument& ini);
-
-// `skText` is the content of sk.txt, or empty when it could not be read; `skError` then
-// says why.
+// The full load. `skText` is the content of sk.txt, or empty when it could not be read;
+// `skError` then says why.
 SettingsRead readSettings(const IniDocument& ini, const std::optional<std::string>& skText,
                           const std::string& skError = {});
 

@@ -5,11 +5,15 @@
 #include <QFontDatabase>
 #include <QWindow>
 #include <filesystem>
+#include <span>
+#include <type_traits>
+#include <variant>
 
 #include "app/dispatcher.h"
 #include "app/settings_controls.h"
 #include "platform/ini.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "prefs/language.h"
 #include "prefs/tform2.h"
 #include "tests/support/player_fixture.h"
@@ -369,6 +373,47 @@ TEST_F(StartupTest, SubtitleFontWinsTheSharedKeysAndBothFontsShowIt) {
     EXPECT_EQ(windows.form2->OSDFonts->currentText(), families[1]);
     EXPECT_EQ(windows.form2->FontFace->currentText(), families[1]);
     EXPECT_EQ(windows.form2->OSDFontSize->value(), 18);
+}
+
+// Every setting has a store of its own: a value put into one setting's store comes back from
+// it, and no other setting changes.
+TEST_F(StartupTest, EachSettingHasAStoreOfItsOwn) {
+    const QStringList families = QFontDatabase::families();
+    ASSERT_GE(families.size(), 2);
+    start();
+    showMain();
+    const std::span<const SettingEntry> table = settingsTable();
+    SettingsValues current = gatherSettings(*ctx, windows);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SettingEntry& e = table[i];
+        SettingsRead read;
+        read.values = current;
+        read.entryLoaded.assign(table.size(), false);
+        read.entryLoaded[i] = true;
+        std::visit(
+            [&](auto field) {
+                auto& value = read.values.*field;
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    value = !value;
+                } else if constexpr (std::is_same_v<T, int>) {
+                    value = value == e.range.hi ? e.range.lo : value + 1;
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    // A font name, so that a list of fonts has it.
+                    value = bytesOf(families[bytesOf(families[0]) == value ? 1 : 0]);
+                } else if constexpr (std::is_same_v<T, Rgb>) {
+                    value.g = static_cast<uint8_t>(value.g ^ 0x5A);
+                } else if constexpr (std::is_same_v<T, std::optional<Day>>) {
+                    value = Day{value.value_or(today()).value - 1};
+                } else {
+                    value[0] = !value[0];
+                }
+            },
+            e.field);
+        applyLoadedSettings(*ctx, windows, read);
+        current = gatherSettings(*ctx, windows);
+        EXPECT_TRUE(current == read.values) << e.section << "/" << e.key;
+    }
 }
 
 TEST_F(StartupTest, ShortLanguageFileChangesOnlyItsEntries) {

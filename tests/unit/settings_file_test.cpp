@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 
 #include "app/settings_file.h"
 #include "platform/files.h"
@@ -77,28 +78,59 @@ TEST(SettingsFile, ReadsBackWhatItWrote) {
     writeSettings(ini, v);
     SettingsRead r = readSettings(IniDocument::parse(ini.serialize()), std::string("blue\r\n"));
     ASSERT_FALSE(r.error) << *r.error;
-    EXPECT_EQ(r.fileAss[0], true);
-    EXPECT_EQ(r.fileAss[1], false);
-    EXPECT_EQ(r.vol, 640);
-    EXPECT_EQ(*r.lastUpdate, v.lastUpdate);
-    EXPECT_EQ(r.minft, true);
-    EXPECT_EQ(r.defsave, v.defsave);
-    EXPECT_EQ(r.chls, 2);
-    EXPECT_EQ(r.apctrt, 3);
+    EXPECT_EQ(r.values.fileAss[0], true);
+    EXPECT_EQ(r.values.fileAss[1], false);
+    EXPECT_EQ(r.values.vol, 640);
+    EXPECT_EQ(r.values.lastUpdate, v.lastUpdate);
+    EXPECT_EQ(r.values.minft, true);
+    EXPECT_EQ(r.values.defsave, v.defsave);
+    EXPECT_EQ(r.values.chls, 2);
+    EXPECT_EQ(r.values.apctrt, 3);
     // Both fonts take the stored (subtitle) values.
-    EXPECT_EQ(r.osdFontFace, "Subtitle Face");
-    EXPECT_EQ(r.subFontFace, "Subtitle Face");
-    EXPECT_EQ(r.osdFontSize, 22);
-    EXPECT_EQ(r.subFontSize, 22);
-    EXPECT_EQ(r.osdBg, (Rgb{0, 128, 255}));
+    EXPECT_EQ(r.values.osdFontFace, "Subtitle Face");
+    EXPECT_EQ(r.values.subFontFace, "Subtitle Face");
+    EXPECT_EQ(r.values.osdFontSize, 22);
+    EXPECT_EQ(r.values.subFontSize, 22);
+    EXPECT_EQ(r.values.osdBg, (Rgb{0, 128, 255}));
     EXPECT_EQ(r.extraSkins, std::vector<std::string>{"blue"});
+}
+
+// Every entry of the table holds a value unlike its default, and the keys the two fonts share
+// agree, so an entry that misses its field or points at another one shows after a round trip.
+TEST(SettingsFile, EveryEntryRoundTripsThroughTheFile) {
+    SettingsValues v = sampleValues();
+    v.firstTime = true;
+    v.rep = false;
+    v.min = false;
+    v.remvid = true;
+    v.remge = true;
+    v.vidwin = true;
+    v.osdFontFace = v.subFontFace;
+    v.osdFontSize = v.subFontSize;
+    const SettingsValues defaults;
+    for (const SettingEntry& e : settingsTable()) {
+        std::visit([&](auto field) { EXPECT_NE(v.*field, defaults.*field) << e.key; }, e.field);
+    }
+    IniDocument ini;
+    writeSettings(ini, v);
+    const IniDocument back = IniDocument::parse(ini.serialize());
+    SettingsRead r = readSettings(back, std::string());
+    ASSERT_FALSE(r.error) << *r.error;
+    const SettingsValues early = readEarlySettings(back);
+    EXPECT_EQ(early.lang, v.lang);
+    r.values.wiz = early.wiz;
+    r.values.skin = early.skin;
+    for (const SettingEntry& e : settingsTable()) {
+        std::visit([&](auto field) { EXPECT_EQ(r.values.*field, v.*field) << e.key; }, e.field);
+    }
+    EXPECT_TRUE(r.values == v);
 }
 
 TEST(SettingsFile, ShippedFileLoadsCompletely) {
     SettingsRead r = readSettings(IniDocument::parse(shippedPrefText()), std::string());
     ASSERT_FALSE(r.error) << *r.error;
-    EXPECT_EQ(r.firstTime, true);
-    EXPECT_EQ(r.lang, "english");
+    EXPECT_EQ(r.values.firstTime, true);
+    EXPECT_EQ(r.values.lang, "english");
     EXPECT_EQ(readEarlySettings(IniDocument::parse(shippedPrefText())).skin, "default");
     // Every key the save writes is in the shipped file.
     IniDocument shipped = IniDocument::parse(shippedPrefText());
@@ -116,15 +148,25 @@ TEST(SettingsFile, BadValueIsReportedAndLoadingGoesOn) {
         std::function<bool(const SettingsRead&)> leftUnset;
     };
     const Case cases[] = {
-        {"vol not a number", "general", "vol", "abc", [](auto& r) { return !r.vol; }},
-        {"vol empty", "general", "vol", "", [](auto& r) { return !r.vol; }},
-        {"vol too large", "general", "vol", "99999999999", [](auto& r) { return !r.vol; }},
-        {"bad date", "general", "lastupdate", "someday", [](auto& r) { return !r.lastUpdate; }},
-        {"chls", "audiovideo", "chls", "abc", [](auto& r) { return !r.chls; }},
+        {"vol not a number", "general", "vol", "abc",
+         [](auto& r) { return !r.loaded(&SettingsValues::vol); }},
+        {"vol empty", "general", "vol", "",
+         [](auto& r) { return !r.loaded(&SettingsValues::vol); }},
+        {"vol too large", "general", "vol", "99999999999",
+         [](auto& r) { return !r.loaded(&SettingsValues::vol); }},
+        {"bad date", "general", "lastupdate", "someday",
+         [](auto& r) { return !r.loaded(&SettingsValues::lastUpdate); }},
+        {"chls", "audiovideo", "chls", "abc",
+         [](auto& r) { return !r.loaded(&SettingsValues::chls); }},
         {"osd font size", "osd", "fontsize", "big",
-         [](auto& r) { return !r.osdFontSize && !r.subFontSize; }},
-        {"colour", "osd", "fgcolour", "12345", [](auto& r) { return !r.osdFg; }},
-        {"border", "osd", "borderthick", "-", [](auto& r) { return !r.borderThick; }},
+         [](auto& r) {
+             return !r.loaded(&SettingsValues::osdFontSize) &&
+                    !r.loaded(&SettingsValues::subFontSize);
+         }},
+        {"colour", "osd", "fgcolour", "12345",
+         [](auto& r) { return !r.loaded(&SettingsValues::osdFg); }},
+        {"border", "osd", "borderthick", "-",
+         [](auto& r) { return !r.loaded(&SettingsValues::borderThick); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,10 +180,10 @@ TEST(SettingsFile, BadValueIsReportedAndLoadingGoesOn) {
         EXPECT_NE(r.error->find(std::string("'") + c.value + "'"), std::string::npos) << *r.error;
         EXPECT_TRUE(c.leftUnset(r));
         // Keys before and after the bad one are read.
-        EXPECT_EQ(r.firstTime, true);
-        EXPECT_EQ(r.rem, false);
-        EXPECT_EQ(r.subFontFace, "DejaVu Sans");
-        EXPECT_EQ(r.borderColor, (Rgb{10, 11, 12}));
+        EXPECT_EQ(r.values.firstTime, true);
+        EXPECT_EQ(r.values.rem, false);
+        EXPECT_EQ(r.values.subFontFace, "DejaVu Sans");
+        EXPECT_EQ(r.values.borderColor, (Rgb{10, 11, 12}));
         EXPECT_EQ(r.extraSkins, std::vector<std::string>{"blue"});
     }
 
@@ -155,7 +197,7 @@ TEST(SettingsFile, BadValueIsReportedAndLoadingGoesOn) {
         EXPECT_NE(r.error->find(part), std::string::npos) << part << " in " << *r.error;
     }
     EXPECT_FALSE(r.extraSkins);
-    EXPECT_EQ(r.subFontFace, "DejaVu Sans");
+    EXPECT_EQ(r.values.subFontFace, "DejaVu Sans");
 
     // A value of any length is shown bounded.
     ini = IniDocument::parse(shippedPrefText());
@@ -170,21 +212,21 @@ TEST(SettingsFile, OutOfRangeValuesAreClampedOnReadAndOnWrite) {
         const char* section;
         const char* key;
         const char* value;
-        std::function<std::optional<int>(const SettingsRead&)> field;
+        std::function<int(const SettingsRead&)> field;
         int expected;
     };
     const Case cases[] = {
-        {"general", "vol", "5000", [](auto& r) { return r.vol; }, 1000},
-        {"general", "vol", "-1", [](auto& r) { return r.vol; }, 0},
-        {"audiovideo", "chls", "77", [](auto& r) { return r.chls; }, 2},
-        {"audiovideo", "chls", "-1", [](auto& r) { return r.chls; }, 0},
-        {"audiovideo", "apctrt", "-3", [](auto& r) { return r.apctrt; }, 0},
-        {"audiovideo", "apctrt", "4", [](auto& r) { return r.apctrt; }, 3},
-        {"osd", "fontsize", "-12", [](auto& r) { return r.subFontSize; }, 1},
-        {"osd", "fontsize", "0", [](auto& r) { return r.osdFontSize; }, 1},
-        {"osd", "fontsize", "100000", [](auto& r) { return r.osdFontSize; }, 999},
-        {"osd", "borderthick", "-2", [](auto& r) { return r.borderThick; }, 0},
-        {"osd", "borderthick", "2000000000", [](auto& r) { return r.borderThick; }, 99},
+        {"general", "vol", "5000", [](auto& r) { return r.values.vol; }, 1000},
+        {"general", "vol", "-1", [](auto& r) { return r.values.vol; }, 0},
+        {"audiovideo", "chls", "77", [](auto& r) { return r.values.chls; }, 2},
+        {"audiovideo", "chls", "-1", [](auto& r) { return r.values.chls; }, 0},
+        {"audiovideo", "apctrt", "-3", [](auto& r) { return r.values.apctrt; }, 0},
+        {"audiovideo", "apctrt", "4", [](auto& r) { return r.values.apctrt; }, 3},
+        {"osd", "fontsize", "-12", [](auto& r) { return r.values.subFontSize; }, 1},
+        {"osd", "fontsize", "0", [](auto& r) { return r.values.osdFontSize; }, 1},
+        {"osd", "fontsize", "100000", [](auto& r) { return r.values.osdFontSize; }, 999},
+        {"osd", "borderthick", "-2", [](auto& r) { return r.values.borderThick; }, 0},
+        {"osd", "borderthick", "2000000000", [](auto& r) { return r.values.borderThick; }, 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
@@ -216,10 +258,10 @@ TEST(SettingsFile, EmptyLanguageAndSkinMeanTheDefaults) {
     IniDocument ini = IniDocument::parse(shippedPrefText());
     ini.write("general", "lang", "");
     ini.write("general", "skin", "");
-    EarlySettings early = readEarlySettings(ini);
+    SettingsValues early = readEarlySettings(ini);
     EXPECT_EQ(early.lang, "english");
     EXPECT_EQ(early.skin, "default");
-    EXPECT_EQ(readSettings(ini, std::string()).lang, "english");
+    EXPECT_EQ(readSettings(ini, std::string()).values.lang, "english");
     // A missing file too.
     EXPECT_EQ(readEarlySettings(IniDocument()).lang, "english");
     EXPECT_EQ(readEarlySettings(IniDocument()).skin, "default");
@@ -239,23 +281,23 @@ TEST(SettingsFile, MissingFileAndOddValues) {
                             "borderthick", "bordercolor"}) {
         EXPECT_NE(missing.error->find(std::string("\"") + key + "\""), std::string::npos) << key;
     }
-    EXPECT_EQ(missing.firstTime, false);
-    EXPECT_EQ(missing.ontop, false);
-    EXPECT_FALSE(missing.vol);
+    EXPECT_EQ(missing.values.firstTime, false);
+    EXPECT_EQ(missing.values.ontop, false);
+    EXPECT_FALSE(missing.loaded(&SettingsValues::vol));
 
     IniDocument ini = IniDocument::parse(shippedPrefText());
     ini.write("general", "firsttime", "true");
     ini.write("general", "rep", "True");
     ini.write("general", "lastupdate", "2020-01-31");
     SettingsRead r = readSettings(ini, std::nullopt, "Cannot access \"sk.txt\"");
-    EXPECT_EQ(r.firstTime, false);  // only "TRUE" is true
-    EXPECT_EQ(r.rep, false);
-    EXPECT_EQ(*r.lastUpdate, dayFromCivil(2020, 1, 31));
+    EXPECT_EQ(r.values.firstTime, false);  // only "TRUE" is true
+    EXPECT_EQ(r.values.rep, false);
+    EXPECT_EQ(r.values.lastUpdate, dayFromCivil(2020, 1, 31));
     // A missing sk.txt is reported; everything else was read.
     ASSERT_TRUE(r.error);
     EXPECT_NE(r.error->find("sk.txt"), std::string::npos);
     EXPECT_FALSE(r.extraSkins);
-    EXPECT_EQ(r.subFontFace, "DejaVu Sans");
+    EXPECT_EQ(r.values.subFontFace, "DejaVu Sans");
 }
 
 TEST(SettingsFile, ValueConversions) {
