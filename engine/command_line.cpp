@@ -141,6 +141,19 @@ EngineCommandLine joinCommandLine(const std::string& programFolder,
 
 }  // namespace
 
+CommandLineSettings commandLineSettingsOf(const SettingsValues& settings) {
+    CommandLineSettings s;
+    s.channels = settings.chls;
+    s.aspect = settings.apctrt;
+    s.borderColour = settings.borderColor;
+    s.textColour = settings.fontColor;
+    s.fontName = settings.subFontFace;
+    s.boldFont = settings.boldFont;
+    s.borderThick = settings.borderThick;
+    s.fontSize = settings.subFontSize;
+    return s;
+}
+
 EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const FileArgument& file) {
     std::string gains;
     for (std::size_t i = 0; i < settings.equalizer.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "types/records.h"
+#include "types/settings.h"
 
 namespace brisk {
 
@@ -30,6 +31,11 @@ struct CommandLineSettings {
     int borderThick = 0;
     int fontSize = 0;
 };
+
+// The command line's share of the settings: channels, picture ratio and the subtitle font
+// (not the on-screen display's). The program folder, window and equalizer are left to the
+// caller.
+CommandLineSettings commandLineSettingsOf(const SettingsValues& settings);
 
 struct EngineCommandLine {
     std::string text;               // the whole command line as one text

@@ -4,7 +4,7 @@
 
 #include "app/context.h"
 #include "app/open_files.h"
-#include "app/settings_file.h"
+#include "app/settings_controls.h"
 #include "app/tform1.h"
 #include "app/title.h"
 #include "app/windows.h"
@@ -15,7 +15,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "playlist/current_source.h"
-#include "prefs/tform2.h"
 #include "skin/button_engine.h"
 #include "skin/skin_startup.h"
 #include "video/full_screen.h"
@@ -60,19 +59,10 @@ void resumeIfPaused(AppContext& ctx, Windows& windows) {
 }
 
 CommandLineSettings commandLineSettings(const AppContext& ctx, const Windows& windows) {
-    const TForm2& p = *windows.form2;
-    CommandLineSettings s;
+    CommandLineSettings s = commandLineSettingsOf(gatherSettings(ctx, windows));
     s.programFolder = ctx.system.programFolder;
     s.windowId = static_cast<uint64_t>(windows.form1->VideoPanel->winId());
     s.equalizer = ctx.settings.equalizer;
-    s.channels = p.Channels->currentIndex();
-    s.aspect = p.AspectRatio->currentIndex();
-    s.borderColour = p.BorderColor->colour();
-    s.textColour = p.FontColor->colour();
-    s.fontName = textBytes(p.FontFace);
-    s.boldFont = p.BoldFont->isChecked();
-    s.borderThick = p.BorderThick->value();
-    s.fontSize = p.FontSize->value();
     return s;
 }
 

@@ -504,5 +504,31 @@ TEST(MediaFile, MissingOrEmptyFolderFindsNothing) {
     EXPECT_EQ(findSingleMediaFile(""), "");
 }
 
+// The engine gets the subtitle font, which stands in the file, not the on-screen display's.
+TEST(CommandLine, SettingsComeFromTheSubtitleControls) {
+    SettingsValues v;
+    v.chls = 2;
+    v.apctrt = 1;
+    v.osdFontFace = "Display Face";
+    v.osdFontSize = 40;
+    v.osdFg = {9, 9, 9};
+    v.osdBg = {8, 8, 8};
+    v.subFontFace = "Subtitle Face";
+    v.subFontSize = 18;
+    v.fontColor = {1, 2, 3};
+    v.borderColor = {4, 5, 6};
+    v.boldFont = true;
+    v.borderThick = 3;
+    CommandLineSettings s = commandLineSettingsOf(v);
+    EXPECT_EQ(s.channels, 2);
+    EXPECT_EQ(s.aspect, 1);
+    EXPECT_EQ(s.fontName, "Subtitle Face");
+    EXPECT_EQ(s.fontSize, 18);
+    EXPECT_EQ(s.textColour, (Rgb{1, 2, 3}));
+    EXPECT_EQ(s.borderColour, (Rgb{4, 5, 6}));
+    EXPECT_TRUE(s.boldFont);
+    EXPECT_EQ(s.borderThick, 3);
+}
+
 }  // namespace
 }  // namespace brisk
