@@ -380,8 +380,7 @@ TEST_F(StartupTest, SubtitleFontWinsTheSharedKeysAndBothFontsShowIt) {
 TEST_F(StartupTest, EachSettingHasAStoreOfItsOwn) {
     const QStringList families = QFontDatabase::families();
     ASSERT_GE(families.size(), 2);
-    start();
-    showMain();
+    startPlayer();
     const std::span<const SettingEntry> table = settingsTable();
     SettingsValues current = gatherSettings(*ctx, windows);
     for (std::size_t i = 0; i < table.size(); ++i) {
