@@ -1,6 +1,7 @@
 #include "app/app_setup.h"
 
 #include "app/context.h"
+#include "app/main_views.h"
 #include "app/main_window.h"
 #include "app/settings_controls.h"
 #include "app/startup.h"
@@ -51,7 +52,7 @@ Windows createWindows(AppContext& ctx) {
 
 void wireWindows(AppContext& ctx, Windows& w) {
     initPlayback(ctx, w);
-    initScanner(ctx, w);
+    initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
     registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
     wirePlaylistViews(ctx, w);

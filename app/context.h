@@ -12,6 +12,7 @@
 #include "engine/media_record.h"
 #include "engine/scan_parser.h"
 #include "engine/scan_queue.h"
+#include "engine/scanner_view.h"
 #include "platform/main_thread.h"
 #include "platform/record_file.h"
 #include "skin/skin_state.h"
@@ -35,6 +36,7 @@ struct ScannerState {
     bool tagsPass = false;    // the running scan only reads tags, into tagsMedia
     MediaRecord tagsMedia;
     ScanParserState parser;
+    std::unique_ptr<ScannerView> view;  // outlives the engine, whose events reach it
     std::unique_ptr<EngineInstance> engine;
     int boundMs = 10000;  // a scan that shows no result within this time is ended
 };

@@ -160,7 +160,7 @@ void ShellIntegration::dropFiles(const QList<QUrl>& urls) {
     }
     const int first = static_cast<int>(ctx_.playlist.entries.size());
     for (const std::string& p : paths) {
-        playlistAdd(ctx_, windows_, p);
+        playlistAdd(ctx_, p);
     }
     refreshWithEditor(ctx_, windows_);
     if (ctx_.viewMode != ViewPlaylist) {

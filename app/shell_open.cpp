@@ -31,7 +31,7 @@ void allowScanningOnceOpened(AppContext& ctx, Windows& windows) {
             return;
         }
         check->deleteLater();
-        allowScanning(ctx, windows);
+        allowScanning(ctx);
     });
     check->start(kScanHoldCheckMs);
 }
@@ -67,14 +67,14 @@ void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std
         ctx.scanner.allowed = false;
     }
     for (const std::string& path : paths) {
-        playlistAdd(ctx, windows, path);
+        playlistAdd(ctx, path);
     }
     refreshWithEditor(ctx, windows);
     int last = static_cast<int>(ctx.playlist.entries.size()) - 1;
     if (last >= 0 && ctx.playlist.current < 0) {
         playWhenNothingCurrent(ctx, windows, last, holdScans);
     } else if (holdScans) {
-        allowScanning(ctx, windows);
+        allowScanning(ctx);
     }
     if (last < 0) {
         return;

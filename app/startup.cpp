@@ -100,7 +100,7 @@ void runFirstShow(AppContext& ctx, Windows& windows) {
         showStartupWizard(*windows.form9);
     }
     if (first) {
-        allowScanning(ctx, windows);
+        allowScanning(ctx);
     }
 }
 

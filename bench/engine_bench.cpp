@@ -290,7 +290,7 @@ bool runScan(Player& player, const Workspace& ws) {
     brisk::playlistClear(ctx, player.windows);
     auto start = Clock::now();
     for (const auto& f : files) {
-        brisk::playlistAdd(ctx, player.windows, f);
+        brisk::playlistAdd(ctx, f);
     }
     bool done = pollUntil([&] { return !ctx.scanner.busy && ctx.scanner.queue.empty(); },
                           20 * kOpenBoundMs);

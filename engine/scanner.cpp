@@ -3,21 +3,20 @@
 #include <QTimer>
 
 #include "app/context.h"
-#include "app/tform1.h"
-#include "app/windows.h"
 #include "engine/command_line.h"
 #include "engine/output_parser.h"
 #include "engine/scan_parser.h"
+#include "engine/scanner_view.h"
 #include "library/ratings.h"
-#include "playlist/playlist_ops.h"
 
 namespace brisk {
 
 namespace {
 
 constexpr int kQuitWaitMs = 1000;
+constexpr int kPollMs = 1000;
 
-void scanEntry(AppContext& ctx, Windows& windows, const ScanItem& item);
+void scanEntry(AppContext& ctx, const ScanItem& item);
 
 std::string scanPath(const AppContext& ctx, const ScanItem& item) {
     if (item.kind == ScanKind::Library) {
@@ -28,7 +27,7 @@ std::string scanPath(const AppContext& ctx, const ScanItem& item) {
 
 // The result goes to the entry that holds the scanned file. Sorting may have moved it since it
 // was queued, so an index whose path differs is looked up by path.
-void storeResult(AppContext& ctx, Windows& windows, const ScanItem& item) {
+void storeResult(AppContext& ctx, const ScanItem& item) {
     if (item.kind != ScanKind::Playlist) {
         return;  // the media library takes its results once it exists
     }
@@ -50,18 +49,16 @@ void storeResult(AppContext& ctx, Windows& windows, const ScanItem& item) {
     StreamInfob& entry = entries[static_cast<std::size_t>(index)];
     copyToStreamInfo(ctx.scanner.media, entry);
     entry.rating = static_cast<uint8_t>(ratingOf(ctx, item.name));
-    refreshPlaylistRow(ctx, windows, index);
+    ctx.scanner.view->playlistEntryScanned(index);
 }
 
-void startScan(AppContext& ctx, Windows& windows, const FileArgument& file,
-               const std::string& demuxer) {
+void startScan(AppContext& ctx, const FileArgument& file, const std::string& demuxer) {
     ScannerState& sc = ctx.scanner;
     sc.parser = ScanParserState{};
     EngineCommandLine line =
-        buildScanCommandLine(ctx.system.programFolder,
-                             static_cast<uint64_t>(windows.form1->Buffer->winId()), file, demuxer);
+        buildScanCommandLine(ctx.system.programFolder, sc.view->scanSurfaceId(), file, demuxer);
     EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
-    windows.form1->ScanBound->start(sc.boundMs);
+    sc.view->boundTimer().start(sc.boundMs);
     if (sc.engine->start(line.args, ctx.system.programFolder, env)) {
         sc.engine->send("mute");
     }
@@ -69,22 +66,22 @@ void startScan(AppContext& ctx, Windows& windows, const FileArgument& file,
 
 // A file the scan opened without finding tags gets a second scan that only reads them, when
 // its kind has one.
-bool startTagsPass(AppContext& ctx, Windows& windows) {
+bool startTagsPass(AppContext& ctx) {
     ScannerState& sc = ctx.scanner;
     if (sc.tagsPass || sc.tagsDemuxer.empty() || !sc.allowed || sc.media.demuxer.empty() ||
         hasClipInfo(sc.media)) {
         return false;
     }
     sc.tagsPass = true;
-    startScan(ctx, windows, buildFileArgument(sc.scanning), sc.tagsDemuxer);
+    startScan(ctx, buildFileArgument(sc.scanning), sc.tagsDemuxer);
     return true;
 }
 
-void onScanExit(AppContext& ctx, Windows& windows) {
+void onScanExit(AppContext& ctx) {
     ScannerState& sc = ctx.scanner;
-    windows.form1->Timere->stop();
-    windows.form1->ScanBound->stop();
-    if (startTagsPass(ctx, windows)) {
+    sc.view->pollTimer().stop();
+    sc.view->boundTimer().stop();
+    if (startTagsPass(ctx)) {
         return;
     }
     takeTagsIfNone(sc.media, sc.tagsMedia);
@@ -93,22 +90,22 @@ void onScanExit(AppContext& ctx, Windows& windows) {
     sc.tagsDemuxer.clear();
     sc.busy = false;
     if (auto finished = sc.queue.finishCurrent()) {
-        storeResult(ctx, windows, *finished);
+        storeResult(ctx, *finished);
     }
     resetMediaRecord(sc.media);
     sc.scanning.clear();
     if (!sc.queue.empty() && sc.allowed) {
         if (auto next = sc.queue.startLast()) {
-            scanEntry(ctx, windows, *next);
+            scanEntry(ctx, *next);
         }
     }
 }
 
-void onScanLine(AppContext& ctx, Windows& windows, const std::string& line) {
+void onScanLine(AppContext& ctx, const std::string& line) {
     ScannerState& sc = ctx.scanner;
     switch (parseScanLine(line, sc.tagsPass ? sc.tagsMedia : sc.media, sc.parser)) {
         case ScanLineEffect::StartPositionTimer:
-            windows.form1->Timere->start(1000);
+            sc.view->pollTimer().start(kPollMs);
             break;
         case ScanLineEffect::StopEngine:
             stopScanningEngine(ctx);
@@ -118,7 +115,7 @@ void onScanLine(AppContext& ctx, Windows& windows, const std::string& line) {
     }
 }
 
-void scanEntry(AppContext& ctx, Windows& windows, const ScanItem& item) {
+void scanEntry(AppContext& ctx, const ScanItem& item) {
     ScannerState& sc = ctx.scanner;
     sc.busy = true;
     sc.scanning = scanPath(ctx, item);
@@ -129,25 +126,24 @@ void scanEntry(AppContext& ctx, Windows& windows, const ScanItem& item) {
     const ScanDemuxers demuxers = scanDemuxersFor(file);
     sc.tagsDemuxer = demuxers.tags;
     sc.tagsPass = false;
-    startScan(ctx, windows, file, demuxers.main);
+    startScan(ctx, file, demuxers.main);
 }
 
 }  // namespace
 
-void initScanner(AppContext& ctx, Windows& windows) {
+void initScanner(AppContext& ctx, std::unique_ptr<ScannerView> view) {
     ScannerState& sc = ctx.scanner;
+    sc.view = std::move(view);
     sc.engine = std::make_unique<EngineInstance>(ctx.gate);
-    sc.engine->setSinks(
-        [&ctx, &windows](const std::string& line) { onScanLine(ctx, windows, line); },
-        [&ctx, &windows](int) { onScanExit(ctx, windows); });
-    TForm1& form = *windows.form1;
-    QObject::connect(form.Timere, &QTimer::timeout, [&ctx] {
+    sc.engine->setSinks([&ctx](const std::string& line) { onScanLine(ctx, line); },
+                        [&ctx](int) { onScanExit(ctx); });
+    QObject::connect(&sc.view->pollTimer(), &QTimer::timeout, [&ctx] {
         if (ctx.scanner.engine) {
             ctx.scanner.engine->send("get_percent_pos");
         }
     });
     // A scan that learns nothing in time is ended; the entry keeps what was learned.
-    QObject::connect(form.ScanBound, &QTimer::timeout, [&ctx] {
+    QObject::connect(&sc.view->boundTimer(), &QTimer::timeout, [&ctx] {
         ScannerState& s = ctx.scanner;
         if (s.engine && s.engine->running()) {
             s.engine->send("quit");
@@ -158,7 +154,7 @@ void initScanner(AppContext& ctx, Windows& windows) {
     });
 }
 
-void queueForScan(AppContext& ctx, Windows& windows, int listIndex, ScanKind kind) {
+void queueForScan(AppContext& ctx, int listIndex, ScanKind kind) {
     ScannerState& sc = ctx.scanner;
     std::string name;
     if (kind == ScanKind::Playlist) {
@@ -172,7 +168,7 @@ void queueForScan(AppContext& ctx, Windows& windows, int listIndex, ScanKind kin
     }
     if (!sc.busy && sc.allowed) {
         if (auto item = sc.queue.startLast()) {
-            scanEntry(ctx, windows, *item);
+            scanEntry(ctx, *item);
         }
     }
 }
@@ -181,12 +177,12 @@ void noteScanRemoval(AppContext& ctx, const std::string& path, ScanKind kind) {
     ctx.scanner.queue.noteRemoval(path, kind);
 }
 
-void allowScanning(AppContext& ctx, Windows& windows) {
+void allowScanning(AppContext& ctx) {
     ScannerState& sc = ctx.scanner;
     sc.allowed = true;
     if (!sc.busy && !sc.queue.empty()) {
         if (auto item = sc.queue.startLast()) {
-            scanEntry(ctx, windows, *item);
+            scanEntry(ctx, *item);
         }
     }
 }

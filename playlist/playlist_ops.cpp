@@ -42,13 +42,12 @@ void fillRow(QListWidgetItem& item, const StreamInfob& entry) {
 
 }  // namespace
 
-void playlistAdd(AppContext& ctx, Windows& windows, const std::string& path) {
+void playlistAdd(AppContext& ctx, const std::string& path) {
     if (path.empty()) {
         return;
     }
     if (addEntry(ctx.playlist, path)) {
-        queueForScan(ctx, windows, static_cast<int>(ctx.playlist.entries.size()) - 1,
-                     ScanKind::Playlist);
+        queueForScan(ctx, static_cast<int>(ctx.playlist.entries.size()) - 1, ScanKind::Playlist);
     }
 }
 
@@ -150,7 +149,7 @@ void importChosenFiles(AppContext& ctx, Windows& windows, const std::vector<std:
     }
     int first = static_cast<int>(ctx.playlist.entries.size());
     for (const std::string& p : paths) {
-        playlistAdd(ctx, windows, p);
+        playlistAdd(ctx, p);
     }
     if (static_cast<int>(ctx.playlist.entries.size()) > first) {
         ctx.playlist.keyIndex = first;

@@ -9,7 +9,7 @@ struct AppContext;
 struct Windows;
 
 // Appends a file unless it is already listed, and queues it for scanning. Does not refresh.
-void playlistAdd(AppContext& ctx, Windows& windows, const std::string& path);
+void playlistAdd(AppContext& ctx, const std::string& path);
 // Removes an entry (out of range does nothing); removing the playing entry stops playback.
 void playlistRemove(AppContext& ctx, Windows& windows, int index);
 // Empties the playlist, stopping playback first.

@@ -22,7 +22,7 @@ void loadRememberedPlaylist(AppContext& ctx, Windows& windows) {
     ctx.playlist.entries.reserve(ctx.playlist.entries.size() + paths.size());
     ctx.playlist.paths.reserve(ctx.playlist.paths.size() + paths.size());
     for (const std::string& p : paths) {
-        playlistAdd(ctx, windows, p);
+        playlistAdd(ctx, p);
     }
     if (!paths.empty()) {
         ctx.playlist.current = 0;

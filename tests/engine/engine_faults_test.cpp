@@ -270,7 +270,7 @@ TEST_F(WrappedEngineTest, WhatTheScanEngineStartedEndsAtTheScanBound) {
     startPlayer(Engine::Real);
     wrapEngine(kHungEngine);
     ctx->scanner.boundMs = 1500;
-    playlistAdd(*ctx, windows, test::mediaFixtures().video);
+    playlistAdd(*ctx, test::mediaFixtures().video);
     ASSERT_TRUE(waitFor([&] { return childrenRunning(1); }, 30000));
     ASSERT_TRUE(waitFor([&] { return !ctx->scanner.busy; }, 60000));
     EXPECT_TRUE(waitFor([&] { return childrenGone(); }, 30000));
@@ -279,7 +279,7 @@ TEST_F(WrappedEngineTest, WhatTheScanEngineStartedEndsAtTheScanBound) {
 TEST_F(WrappedEngineTest, ShutdownEndsHungEnginesAndWhatTheyStarted) {
     startPlayer(Engine::Real);
     wrapEngine(kHungEngine);
-    playlistAdd(*ctx, windows, "/nonexistent/clip.avi");  // the scan hangs too
+    playlistAdd(*ctx, "/nonexistent/clip.avi");  // the scan hangs too
     playIndex(*ctx, windows, 0);
     ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke && childrenRunning(2); }, 30000));
     ASSERT_TRUE(ctx->scanner.engine->running());

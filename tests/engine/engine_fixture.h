@@ -53,17 +53,7 @@ protected:
 
     // Installs the engine and starts the player.
     void startPlayer(Engine engine, const std::string& fakeScript = "normal") {
-        namespace fs = std::filesystem;
-        fs::create_directories(engineHome());
-        fs::copy_file(BRISK_SOURCE_DIR "/data/mpl/config", engineHome() + "config",
-                      fs::copy_options::overwrite_existing);
-        fs::remove(engineHome() + "zozedezuzev");
-        if (engine == Engine::Real) {
-            fs::create_symlink("/usr/bin/mplayer", engineHome() + "zozedezuzev");
-        } else if (engine == Engine::Fake) {
-            fs::create_symlink(BRISK_BUILD_DIR "/brisk-fake-engine", engineHome() + "zozedezuzev");
-            writeText(engineHome() + "fake-script", fakeScript);
-        }
+        installEngine(engine, fakeScript);
         ctx->reportError = [](const std::string& m) { ADD_FAILURE() << m; };
         ASSERT_NO_FATAL_FAILURE(PlayerTest::startPlayer());
         // Keep every line the engine prints, and pass it on as usual.
@@ -75,6 +65,21 @@ protected:
             [this](int) { onPlaybackExit(*ctx, windows); });
         // Opens right after start-up are dropped; tests do not wait for that.
         ctx->playback.lastOpenTick = tickCount() - 5000;
+    }
+
+    // Puts the engine (or none) into the program folder's engine home.
+    void installEngine(Engine engine, const std::string& fakeScript = "normal") {
+        namespace fs = std::filesystem;
+        fs::create_directories(engineHome());
+        fs::copy_file(BRISK_SOURCE_DIR "/data/mpl/config", engineHome() + "config",
+                      fs::copy_options::overwrite_existing);
+        fs::remove(engineHome() + "zozedezuzev");
+        if (engine == Engine::Real) {
+            fs::create_symlink("/usr/bin/mplayer", engineHome() + "zozedezuzev");
+        } else if (engine == Engine::Fake) {
+            fs::create_symlink(BRISK_BUILD_DIR "/brisk-fake-engine", engineHome() + "zozedezuzev");
+            writeText(engineHome() + "fake-script", fakeScript);
+        }
     }
 
     void setPlaylist(const std::vector<std::string>& paths) {

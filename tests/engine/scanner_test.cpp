@@ -1,6 +1,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/scanner.h"
+#include "engine/scanner_view.h"
 #include "library/tags.h"
 #include "playlist/playlist_ops.h"
 #include "tests/engine/engine_fixture.h"
@@ -46,13 +51,52 @@ std::vector<std::string> playlistPaths(const AppContext& ctx) {
     return paths;
 }
 
+// The scanner's whole view of the windows: a native surface for the engine, two timers and the
+// rows it reports as filled.
+class RecordingScannerView : public ScannerView {
+public:
+    RecordingScannerView() { surface.resize(9, 9); }
+    uint64_t scanSurfaceId() override { return static_cast<uint64_t>(surface.winId()); }
+    QTimer& pollTimer() override { return poll; }
+    QTimer& boundTimer() override { return bound; }
+    void playlistEntryScanned(int index) override { filledRows.push_back(index); }
+
+    QWidget surface;
+    QTimer poll;
+    QTimer bound;
+    std::vector<int> filledRows;
+};
+
+TEST_F(EngineTest, ScannerFillsEntriesThroughItsViewWithoutTheWindows) {
+    const auto& media = mediaFixtures();
+    installEngine(Engine::Real);
+    AppContext scan;
+    scan.system.programFolder = dir.path();
+    auto owned = std::make_unique<RecordingScannerView>();
+    RecordingScannerView& view = *owned;
+    initScanner(scan, std::move(owned));
+    playlistAdd(scan, media.video);
+    playlistAdd(scan, media.audio);
+    EXPECT_FALSE(scan.scanner.busy);  // nothing runs before scanning is allowed
+    allowScanning(scan);
+    ASSERT_TRUE(waitFor([&] { return !scan.scanner.busy && scan.scanner.queue.empty(); }, 60000));
+    // The last queued entry goes first.
+    EXPECT_EQ(view.filledRows, (std::vector<int>{1, 0}));
+    EXPECT_EQ(scan.playlist.entries[0].videoWidth, 320);
+    EXPECT_EQ(scan.playlist.entries[1].hasVideo, 0);
+    EXPECT_FALSE(scan.playlist.entries[1].audioCodec.empty());
+    EXPECT_FALSE(view.poll.isActive());
+    EXPECT_FALSE(view.bound.isActive());
+    shutdownScanner(scan);
+}
+
 TEST_F(EngineTest, ScannerWorksFromTheEndAndFillsTheEntries) {
     const auto& media = mediaFixtures();
     startPlayer(Engine::Real);
     // A is queued alone and starts at once; C and B follow, the last added first.
-    playlistAdd(*ctx, windows, media.short1);
-    playlistAdd(*ctx, windows, media.audio);
-    playlistAdd(*ctx, windows, media.video);
+    playlistAdd(*ctx, media.short1);
+    playlistAdd(*ctx, media.audio);
+    playlistAdd(*ctx, media.video);
     refreshPlaylistRows(*ctx, windows);
     std::vector<std::string> order;
     ASSERT_TRUE(waitFor(
@@ -86,9 +130,9 @@ TEST_F(EngineTest, ScannerWorksFromTheEndAndFillsTheEntries) {
 TEST_F(EngineTest, EntryRemovedWhileQueuedIsDroppedAndLaterResultsLandRight) {
     const auto& media = mediaFixtures();
     startPlayer(Engine::Real);
-    playlistAdd(*ctx, windows, media.video);   // A: being scanned
-    playlistAdd(*ctx, windows, media.short1);  // B
-    playlistAdd(*ctx, windows, media.audio);   // C
+    playlistAdd(*ctx, media.video);   // A: being scanned
+    playlistAdd(*ctx, media.short1);  // B
+    playlistAdd(*ctx, media.audio);   // C
     refreshPlaylistRows(*ctx, windows);
     ASSERT_TRUE(ctx->scanner.busy);
     playlistRemove(*ctx, windows, 1);
@@ -117,7 +161,7 @@ TEST_F(EngineTest, ScanStoresTheTagsAndLengthOfEveryFileType) {
     }
     startPlayer(Engine::Real);
     for (const std::string& name : names) {
-        playlistAdd(*ctx, windows, folder + name);
+        playlistAdd(*ctx, folder + name);
     }
     ASSERT_TRUE(waitFor([&] { return !ctx->scanner.busy && ctx->scanner.queue.empty(); }, 120000));
 
@@ -147,7 +191,7 @@ TEST_F(EngineTest, TagSortsOrderScannedFiles) {
     writeTaggedClip(c, {"C", "Bronze", "Beta", "Folk", "1971"});
     startPlayer(Engine::Real);
     for (const std::string& path : {a, b, c}) {
-        playlistAdd(*ctx, windows, path);
+        playlistAdd(*ctx, path);
     }
     ASSERT_TRUE(waitFor([&] { return !ctx->scanner.busy && ctx->scanner.queue.empty(); }, 60000));
 
@@ -174,8 +218,8 @@ TEST_F(EngineTest, ScanThatNeverEndsIsBoundedAndACrashMovesOn) {
         SCOPED_TRACE(script);
         startPlayer(Engine::Fake, script);
         ctx->scanner.boundMs = 1500;
-        playlistAdd(*ctx, windows, "/nonexistent/a.avi");
-        playlistAdd(*ctx, windows, "/nonexistent/b.avi");
+        playlistAdd(*ctx, "/nonexistent/a.avi");
+        playlistAdd(*ctx, "/nonexistent/b.avi");
         ASSERT_TRUE(
             waitFor([&] { return !ctx->scanner.busy && ctx->scanner.queue.empty(); }, 60000));
         EXPECT_FALSE(ctx->scanner.engine->running());

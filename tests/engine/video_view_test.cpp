@@ -91,7 +91,7 @@ TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
     saveShot(idle, "idle-480x160.png");
 
     for (const std::string& p : {media.video, media.audio, media.short1, media.short2}) {
-        playlistAdd(*ctx, windows, p);
+        playlistAdd(*ctx, p);
     }
     refreshWithEditor(*ctx, windows);
     toggleView(*ctx, windows, ViewPlaylist);
