@@ -74,18 +74,21 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     Label7 = label(Panel5, "Label7", "Always remember the last playlist when ", kTextLeft + 22, 40);
     Label5 = label(Panel5, "Label5", "Brisk Player starts up.", kTextLeft + 22, 58);
 
-    // The shared controls start on page 0.
+    // The shared controls start on page 0; the buttons sit in a row at the bottom right.
+    constexpr int kButtonTop = 150;
+    constexpr int kButtonWidth = 64;
+    constexpr int kButtonHeight = 22;
     Image5 = place(new QLabel(Panel1), "Image5", 12, 32, 64, 64);
-    CheckBox1 = box(Panel1, "CheckBox1", "Don't show the wizard again", 16, 152);
+    CheckBox1 = box(Panel1, "CheckBox1", "Don't show the wizard again", 16, 122);
     CheckBox1->setChecked(true);
-    Label6 = label(Panel1, "Label6", "Don't show the wizard again", 38, 152, 170);
-    Image1 = place(new QLabel(Panel1), "Image1", 216, 148, 44, 24);
+    Label6 = label(Panel1, "Label6", "Don't show the wizard again", 38, 122, 170);
+    Image1 = place(new QLabel(Panel1), "Image1", 167, kButtonTop, kButtonWidth, kButtonHeight);
     Image1->setToolTip(QStringLiteral("Skip Wizard"));
-    Image3 = place(new QLabel(Panel1), "Image3", 266, 148, 44, 24);
+    Image3 = place(new QLabel(Panel1), "Image3", 235, kButtonTop, kButtonWidth, kButtonHeight);
     Image3->setToolTip(QStringLiteral("Previous"));
-    Image2 = place(new QLabel(Panel1), "Image2", 316, 148, 44, 24);
+    Image2 = place(new QLabel(Panel1), "Image2", 303, kButtonTop, kButtonWidth, kButtonHeight);
     Image2->setToolTip(QStringLiteral("Next"));
-    Image4 = place(new QLabel(Panel1), "Image4", 316, 148, 44, 24);
+    Image4 = place(new QLabel(Panel1), "Image4", 303, kButtonTop, kButtonWidth, kButtonHeight);
     Image4->hide();
 
     for (QWidget* hidden : {Panel2, Panel3, Panel4, Panel5}) {

@@ -111,9 +111,8 @@ TEST_F(StartupTest, EveryWindowShowsAtItsSizeWithItsControlsInside) {
     EXPECT_EQ(windows.form4->grab().toImage().pixelColor(0, 0), QColor(0x10, 0x10, 0x10));
 }
 
-// Fails today: the skin's wizard buttons are 64 px wide, placed 50 px apart at 216, 266 and
-// 316, so they overlap and "Next" reaches 5 px past the window's right edge.
-TEST_F(StartupTest, DISABLED_WizardShowsItsButtonsInsideTheWindow) {
+// The skin's wizard buttons are 64 px wide: their row must stay inside the window.
+TEST_F(StartupTest, WizardShowsItsButtonsInsideTheWindow) {
     startPlayer();
     const ShownWindow seen = showAndLook(windows.form9);
     EXPECT_EQ(seen.size, QSize(375, 185));
