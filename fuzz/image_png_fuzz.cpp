@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_check.h"
-#include "skin/image_files.h"
+#include "fuzz/image_check.h"
 
 namespace {
 
@@ -40,13 +39,6 @@ void fixChecksums(std::string& d) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     fixChecksums(bytes);
-    const brisk::ImageLoad load = brisk::decodeImage(bytes, brisk::ImageFormat::Png, "fuzz.png");
-    if (load.ok()) {
-        FUZZ_CHECK(!load.bitmap.empty());
-        FUZZ_CHECK(load.bitmap.width() <= brisk::kMaxImageSide);
-        FUZZ_CHECK(load.bitmap.height() <= brisk::kMaxImageSide);
-    } else {
-        FUZZ_CHECK(load.error.find("fuzz.png") != std::string::npos);
-    }
+    decodeAndCheckImage(bytes, brisk::ImageFormat::Png, "fuzz.png");
     return 0;
 }
