@@ -26,7 +26,7 @@ constexpr int kScanHoldBoundMs = 10000;
 void allowScanningOnceOpened(AppContext& ctx, Windows& windows) {
     const int64_t deadline = tickCount() + kScanHoldBoundMs;
     auto* check = new QTimer(windows.form1);
-    QObject::connect(check, &QTimer::timeout, check, [&ctx, &windows, check, deadline] {
+    QObject::connect(check, &QTimer::timeout, check, [&ctx, check, deadline] {
         if (ctx.playback.opening && tickCount() < deadline) {
             return;
         }
