@@ -1,11 +1,11 @@
 #include "app/app_setup.h"
 
-#include "app/context.h"
 #include "app/main_views.h"
 #include "app/main_window.h"
 #include "app/settings_controls.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "engine/scanner.h"
 #include "library/tform11.h"

@@ -1,9 +1,9 @@
 #include "app/command_map.h"
 
-#include "app/context.h"
 #include "app/dispatcher.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"

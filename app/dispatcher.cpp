@@ -4,11 +4,11 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/context.h"
 #include "app/minimise.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "playlist/playlist_ops.h"
 #include "skin/skin_startup.h"

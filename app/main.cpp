@@ -4,11 +4,11 @@
 #include <QTimer>
 
 #include "app/app_setup.h"
-#include "app/context.h"
 #include "app/shell_open.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "context/context.h"
 #include "platform/process.h"
 #include "platform/text.h"
 

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "app/command_map.h"
-#include "app/context.h"
 #include "app/dispatcher.h"
 #include "app/settings_controls.h"
 #include "app/shell_input.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "playlist/playlist_ops.h"
 #include "prefs/tform2.h"

@@ -1,9 +1,9 @@
 #include "app/minimise.h"
 
-#include "app/context.h"
 #include "app/shell_input.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 
 namespace brisk {
 

@@ -1,7 +1,7 @@
 #include "app/open_files.h"
 
-#include "app/context.h"
 #include "app/windows.h"
+#include "context/context.h"
 
 namespace brisk {
 

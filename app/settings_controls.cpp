@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/context.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "playlist/remembered_playlist.h"

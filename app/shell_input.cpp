@@ -8,11 +8,11 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include "app/context.h"
 #include "app/dispatcher.h"
 #include "app/key_map.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"

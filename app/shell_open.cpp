@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
-#include "app/context.h"
 #include "app/open_request.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "engine/playback_rules.h"
 #include "engine/scanner.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "app/context.h"
 #include "app/tform1.h"
+#include "context/context.h"
 #include "skin/button_engine.h"
 #include "skin/slider_engine.h"
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/context.h"
 #include "app/settings_controls.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "engine/scanner.h"
 #include "library/library_store.h"

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "app/context.h"
+#include "context/context.h"
 #include "skin/skin_metrics.h"
 
 namespace brisk {

@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "app/app_setup.h"
-#include "app/context.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "bench/bench_support.h"
+#include "context/context.h"
 #include "engine/line_splitter.h"
 #include "engine/playback.h"
 #include "platform/process.h"

@@ -2,12 +2,12 @@
 
 #include <QTimer>
 
-#include "app/context.h"
 #include "app/open_files.h"
 #include "app/settings_controls.h"
 #include "app/tform1.h"
 #include "app/title.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/command_line.h"
 #include "engine/output_parser.h"
 #include "engine/playback_rules.h"

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "app/context.h"
+#include "context/context.h"
 #include "engine/command_line.h"
 #include "engine/output_parser.h"
 #include "engine/scan_parser.h"

@@ -1,6 +1,6 @@
 #include "library/library_store.h"
 
-#include "app/context.h"
+#include "context/context.h"
 
 namespace brisk {
 

@@ -1,7 +1,7 @@
 #include "library/per_file_memory.h"
 
-#include "app/context.h"
 #include "app/windows.h"
+#include "context/context.h"
 
 namespace brisk {
 

@@ -1,6 +1,6 @@
 #include "playlist/current_source.h"
 
-#include "app/context.h"
+#include "context/context.h"
 
 namespace brisk {
 

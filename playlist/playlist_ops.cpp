@@ -3,9 +3,9 @@
 #include <QFileDialog>
 #include <QListWidget>
 
-#include "app/context.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "engine/playback_rules.h"
 #include "engine/scanner.h"

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "app/context.h"
 #include "app/dispatcher.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "engine/playback.h"
 #include "platform/text.h"
 #include "playlist/playlist_box.h"

@@ -1,8 +1,8 @@
 #include "playlist/remembered_playlist.h"
 
-#include "app/context.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "playlist/playlist_model.h"
 #include "playlist/playlist_ops.h"
 

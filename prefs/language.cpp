@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "app/context.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "prefs/language_targets.h"

@@ -4,10 +4,10 @@
 #include <QPixmap>
 #include <QRegion>
 
-#include "app/context.h"
 #include "app/skin_host.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "platform/text.h"
 #include "skin/button_engine.h"
 #include "skin/main_layout.h"

@@ -2,9 +2,9 @@
 
 #include <QPixmap>
 
-#include "app/context.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "skin/button_engine.h"
 #include "skin/skin_startup.h"
 #include "video/full_screen_layout.h"

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "app/context.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "platform/text.h"
 #include "prefs/tform2.h"
 #include "video/tform4.h"

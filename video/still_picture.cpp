@@ -2,9 +2,9 @@
 
 #include <QPixmap>
 
-#include "app/context.h"
 #include "app/tform1.h"
 #include "app/windows.h"
+#include "context/context.h"
 #include "platform/ini.h"
 #include "skin/image_files.h"
 #include "skin/skin_compose.h"

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QResizeEvent>
 
-#include "app/context.h"
+#include "context/context.h"
 
 namespace brisk {
 

@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 
-#include "app/context.h"
 #include "app/tform1.h"
+#include "context/context.h"
 #include "skin/button_engine.h"
 #include "skin/skin_compose.h"
 #include "skin/skin_startup.h"

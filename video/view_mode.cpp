@@ -1,7 +1,7 @@
 #include "video/view_mode.h"
 
-#include "app/context.h"
 #include "app/tform1.h"
+#include "context/context.h"
 #include "skin/skin_startup.h"
 #include "windows/window_frame.h"
 

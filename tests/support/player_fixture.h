@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/app_setup.h"
-#include "app/context.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "context/context.h"
 #include "tests/support/test_support.h"
 
 namespace brisk::test {

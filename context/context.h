@@ -10,13 +10,17 @@
 #include "engine/command_line.h"
 #include "engine/engine_instance.h"
 #include "engine/media_record.h"
+#include "engine/playback_view.h"
 #include "engine/scan_parser.h"
 #include "engine/scan_queue.h"
 #include "engine/scanner_view.h"
 #include "platform/main_thread.h"
 #include "platform/record_file.h"
+#include "playlist/playlist_view.h"
+#include "prefs/language_view.h"
 #include "skin/skin_state.h"
 #include "types/records.h"
+#include "video/video_view.h"
 
 namespace brisk {
 
@@ -45,6 +49,12 @@ struct ScannerState {
 struct AppContext {
     // First, so it outlives every member that hands work over through it.
     MainThreadGate gate;
+
+    // What the controllers see of the windows, installed by the windows when they are made.
+    std::unique_ptr<PlaybackView> playbackView;
+    std::unique_ptr<PlaylistView> playlistView;
+    std::unique_ptr<VideoView> videoView;
+    std::unique_ptr<LanguageView> languageView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.
