@@ -51,11 +51,12 @@ Windows createWindows(AppContext& ctx) {
 }
 
 void wireWindows(AppContext& ctx, Windows& w) {
-    initPlayback(ctx, w);
+    ctx.windows = &w;
+    initPlayback(ctx);
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
-    registerSecondarySkinControls(ctx, w);
+    registerSecondarySkinControls(ctx);
     wireMainWindow(ctx, w);
-    wirePlaylistViews(ctx, w);
+    wirePlaylistViews(ctx);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,

@@ -43,7 +43,7 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
     TForm1& m = *windows.form1;
     if (int kind = playlistSortKind(id); kind >= 0) {
         selectInGroup(ctx.skin, ctx.skin.playlistSort, id);
-        playlistSort(ctx, windows, kind);
+        playlistSort(ctx, kind);
         return;
     }
     if ((id >= 21 && id <= 26) || id == 55) {
@@ -107,16 +107,16 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             m.PopupMenu->popup(m.mapToGlobal(m.Image59->pos()));
             break;
         case 19:
-            toggleView(ctx, windows, ViewPlaylist);
+            toggleView(ctx, ViewPlaylist);
             break;
         case 20:
-            toggleView(ctx, windows, ViewLibrary);
+            toggleView(ctx, ViewLibrary);
             break;
         case 36:
-            toggleView(ctx, windows, ViewVideo);
+            toggleView(ctx, ViewVideo);
             break;
         case 69:
-            toggleView(ctx, windows, ViewGuide);
+            toggleView(ctx, ViewGuide);
             break;
         case 37:
             m.AutoDetect1->trigger();
@@ -135,7 +135,7 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             setLatch(ctx.skin, 41, m.EnableOnScreenDisplay1->isChecked());
             break;
         case 57:
-            toggleFullScreen(ctx, windows);
+            toggleFullScreen(ctx);
             break;
         case 67:
             m.ClearPlaylist1->trigger();
@@ -185,17 +185,17 @@ void sliderDragged(AppContext& ctx, Windows& windows, int id) {
     }
 }
 
-void videoAreaMouse(AppContext& ctx, Windows& windows, int surface, int kind) {
+void videoAreaMouse(AppContext& ctx, Windows&, int surface, int kind) {
     if (kind == 2) {
         if (surface != 0 || isFullScreen(ctx)) {
-            toggleFullScreen(ctx, windows);
+            toggleFullScreen(ctx);
         }
     } else if (surface == 2) {
         if (kind == 0) {
-            videoSurfaceMoved(ctx, windows);
+            videoSurfaceMoved(ctx);
         }
     } else if (isFullScreen(ctx)) {
-        wakeFullScreenControls(ctx, windows);
+        wakeFullScreenControls(ctx);
     } else if (kind == 0) {
         hoverButton(ctx.skin, -1);
     }

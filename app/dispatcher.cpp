@@ -30,46 +30,46 @@ void dispatchCommand(AppContext& ctx, Windows& windows, Command command) {
             saveSettingsAndClose(ctx, windows);
             break;
         case Command::ImportFiles:
-            importFiles(ctx, windows);
+            importFiles(ctx);
             break;
         case Command::Seek:
-            seek(ctx, windows);
+            seek(ctx);
             break;
         case Command::Volume:
-            volumeChanged(ctx, windows);
+            volumeChanged(ctx);
             break;
         case Command::EqualizerApply:
-            equalizerApply(ctx, windows);
+            equalizerApply(ctx);
             break;
         case Command::Hue:
         case Command::Saturation:
         case Command::Contrast:
         case Command::Brightness:
-            colourChanged(ctx, windows, static_cast<int>(command) - static_cast<int>(Command::Hue));
+            colourChanged(ctx, static_cast<int>(command) - static_cast<int>(Command::Hue));
             break;
         case Command::Screenshot:
-            screenshot(ctx, windows);
+            screenshot(ctx);
             break;
         case Command::Stop:
-            stopPlayback(ctx, windows);
+            stopPlayback(ctx);
             break;
         case Command::Play:
-            play(ctx, windows);
+            play(ctx);
             break;
         case Command::PauseToggle:
-            pauseToggle(ctx, windows);
+            pauseToggle(ctx);
             break;
         case Command::Previous:
-            previousItem(ctx, windows);
+            previousItem(ctx);
             break;
         case Command::Next:
-            nextItem(ctx, windows);
+            nextItem(ctx);
             break;
         case Command::MuteToggle:
-            muteToggle(ctx, windows);
+            muteToggle(ctx);
             break;
         case Command::FullScreenToggle:
-            toggleFullScreen(ctx, windows);
+            toggleFullScreen(ctx);
             break;
         case Command::ProductWebPage:
             openProductWebPage();
@@ -88,7 +88,7 @@ void dispatchCommand(AppContext& ctx, Windows& windows, Command command) {
         }
         case Command::SnapshotOptions:
             if (ctx.playback.playing && ctx.playback.hasVideo && !ctx.snapshotTimerRunning) {
-                pauseToggle(ctx, windows);
+                pauseToggle(ctx);
                 windows.form3->show();
             }
             break;

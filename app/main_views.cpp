@@ -19,7 +19,7 @@ QTimer& MainScannerView::boundTimer() {
 }
 
 void MainScannerView::playlistEntryScanned(int index) {
-    refreshPlaylistRow(ctx_, windows_, index);
+    refreshPlaylistRow(ctx_, index);
 }
 
 }  // namespace brisk

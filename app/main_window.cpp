@@ -28,7 +28,7 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
         QObject::connect(item, &QAction::triggered, &m, handler);
     };
     on(m.ImportFiles1, [&ctx, &w] { dispatchCommand(ctx, w, Command::ImportFiles); });
-    on(m.DeleteItem1, [&ctx, &w] { playlistRemove(ctx, w, w.form1->edtPlaylist->currentRow()); });
+    on(m.DeleteItem1, [&ctx, &w] { playlistRemove(ctx, w.form1->edtPlaylist->currentRow()); });
     // Aspect items restart the engine at its position; channel items wait for the next start.
     // The aspect buttons' latch follows the checked item, whoever checked it: the menu, the
     // buttons, the settings file or the preferences.
@@ -36,7 +36,7 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     for (std::size_t i = 0; i < aspects.size(); ++i) {
         on(aspects[i], [&ctx, &w] {
             if (ctx.playback.playing) {
-                restartAtPosition(ctx, w);
+                restartAtPosition(ctx);
             }
         });
         QObject::connect(aspects[i], &QAction::toggled, &m, [&ctx, i](bool checked) {
@@ -45,12 +45,12 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
             }
         });
     }
-    on(m.ShowPlaylist1, [&ctx, &w] { toggleView(ctx, w, ViewPlaylist); });
-    on(m.ClearPlaylist1, [&ctx, &w] { playlistClear(ctx, w); });
+    on(m.ShowPlaylist1, [&ctx, &w] { toggleView(ctx, ViewPlaylist); });
+    on(m.ClearPlaylist1, [&ctx, &w] { playlistClear(ctx); });
     on(m.StartupWizard1, [&w] { w.form9->show(); });
     on(m.Preferences1, [&ctx, &w] {
         if (isFullScreen(ctx)) {
-            leaveFullScreen(ctx, w);
+            leaveFullScreen(ctx);
         }
         w.form2->show();
         w.form2->raise();
@@ -71,7 +71,7 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     QObject::connect(&m, &TForm1::sliderMoved, &m, [&ctx, &w](int id, int x, int y) {
         sliderMove(ctx.skin, id, x, y);
         if (id == 16 || id == 17) {
-            wakeFullScreenControls(ctx, w);
+            wakeFullScreenControls(ctx);
         }
         sliderDragged(ctx, w, id);
     });
@@ -80,16 +80,15 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
         sliderReleased(ctx, w, id);
     });
     QObject::connect(&m, &TForm1::resized, &m, [&ctx] { arrangeMainWindow(ctx); });
-    QObject::connect(m.Timerf, &QTimer::timeout, &m, [&ctx, &w] { fullScreenBarTick(ctx, w); });
-    QObject::connect(m.TimerOSD, &QTimer::timeout, &m, [&ctx, &w] { osdTick(ctx, w); });
+    QObject::connect(m.Timerf, &QTimer::timeout, &m, [&ctx, &w] { fullScreenBarTick(ctx); });
+    QObject::connect(m.TimerOSD, &QTimer::timeout, &m, [&ctx, &w] { osdTick(ctx); });
     QObject::connect(&m, &TForm1::videoAreaMouse, &m,
                      [&ctx, &w](int surface, int kind) { videoAreaMouse(ctx, w, surface, kind); });
-    QObject::connect(&m, &TForm1::videoPanelReplaced, &m,
-                     [&ctx, &w] { videoPanelReplaced(ctx, w); });
+    QObject::connect(&m, &TForm1::videoPanelReplaced, &m, [&ctx, &w] { videoPanelReplaced(ctx); });
     new ShellIntegration(ctx, w);
-    on(m.Action1, [&ctx, &w] { toggleView(ctx, w, ViewVideo); });
-    on(m.Action2, [&ctx, &w] { toggleView(ctx, w, ViewPlaylist); });
-    on(m.Action3, [&ctx, &w] { toggleView(ctx, w, ViewGuide); });
+    on(m.Action1, [&ctx, &w] { toggleView(ctx, ViewVideo); });
+    on(m.Action2, [&ctx, &w] { toggleView(ctx, ViewPlaylist); });
+    on(m.Action3, [&ctx, &w] { toggleView(ctx, ViewGuide); });
 }
 
 }  // namespace brisk

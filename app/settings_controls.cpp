@@ -331,7 +331,7 @@ void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& 
             setTextBytes(new QListWidgetItem(p.Skins), name);
         }
     }
-    LoadLanguage(ctx, windows);
+    LoadLanguage(ctx);
     selectExact(p.Skins, ctx.settings.skin);
 }
 

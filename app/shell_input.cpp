@@ -105,7 +105,7 @@ void ShellIntegration::runKey(KeyAction action) {
         case KeyAction::None:
             break;
         case KeyAction::FullScreen:
-            toggleFullScreen(ctx, w);
+            toggleFullScreen(ctx);
             break;
         case KeyAction::PlayOrPause:
             dispatchCommand(ctx, w,
@@ -113,7 +113,7 @@ void ShellIntegration::runKey(KeyAction action) {
             break;
         case KeyAction::LeaveFullScreenOrStop:
             if (isFullScreen(ctx)) {
-                leaveFullScreen(ctx, w);
+                leaveFullScreen(ctx);
             } else {
                 dispatchCommand(ctx, w, Command::Stop);
             }
@@ -122,19 +122,19 @@ void ShellIntegration::runKey(KeyAction action) {
             w.form1->Action2->trigger();
             break;
         case KeyAction::SeekBack:
-            relativeSeek(ctx, w, -10);
+            relativeSeek(ctx, -10);
             break;
         case KeyAction::Previous:
             dispatchCommand(ctx, w, Command::Previous);
             break;
         case KeyAction::SeekForward:
-            relativeSeek(ctx, w, 10);
+            relativeSeek(ctx, 10);
             break;
         case KeyAction::Next:
             dispatchCommand(ctx, w, Command::Next);
             break;
         case KeyAction::RemoveSelected:
-            playlistRemove(ctx, w, w.form1->edtPlaylist->currentRow());
+            playlistRemove(ctx, w.form1->edtPlaylist->currentRow());
             break;
         case KeyAction::MediaInfo:
             w.form7->show();  // filled by the media information window
@@ -156,20 +156,20 @@ void ShellIntegration::dropFiles(const QList<QUrl>& urls) {
         return;
     }
     if (windows_.form1->ClearPlaylistonfileOpen1->isChecked()) {
-        playlistClear(ctx_, windows_);
+        playlistClear(ctx_);
     }
     const int first = static_cast<int>(ctx_.playlist.entries.size());
     for (const std::string& p : paths) {
         playlistAdd(ctx_, p);
     }
-    refreshWithEditor(ctx_, windows_);
+    refreshWithEditor(ctx_);
     if (ctx_.viewMode != ViewPlaylist) {
         windows_.form1->Action2->trigger();
     }
     // Played once the drop has been fully handled.
     QTimer::singleShot(0, this, [this, first] {
         if (first < static_cast<int>(ctx_.playlist.entries.size())) {
-            playIndex(ctx_, windows_, first);
+            playIndex(ctx_, first);
         }
     });
 }

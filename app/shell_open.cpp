@@ -41,7 +41,7 @@ void allowScanningOnceOpened(AppContext& ctx, Windows& windows) {
 void playWhenNothingCurrent(AppContext& ctx, Windows& windows, int index, bool scansHeld) {
     auto playNow = [&ctx, &windows, index, scansHeld] {
         if (ctx.playlist.current < 0 && index < static_cast<int>(ctx.playlist.entries.size())) {
-            playIndex(ctx, windows, index);
+            playIndex(ctx, index);
         }
         if (scansHeld) {
             allowScanningOnceOpened(ctx, windows);
@@ -69,7 +69,7 @@ void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std
     for (const std::string& path : paths) {
         playlistAdd(ctx, path);
     }
-    refreshWithEditor(ctx, windows);
+    refreshWithEditor(ctx);
     int last = static_cast<int>(ctx.playlist.entries.size()) - 1;
     if (last >= 0 && ctx.playlist.current < 0) {
         playWhenNothingCurrent(ctx, windows, last, holdScans);

@@ -89,9 +89,9 @@ void runFirstShow(AppContext& ctx, Windows& windows) {
     bool first = !ctx.firstShowDone;
     ctx.firstShowDone = true;
     if (first) {
-        ListLanguages(ctx, windows);
+        ListLanguages(ctx);
         loadSettings(ctx, windows);
-        loadRememberedPlaylist(ctx, windows);
+        loadRememberedPlaylist(ctx);
     }
     if (runUpdateReminder(ctx.system, today())) {
         showUpdatePrompt(*windows.form10);
@@ -110,7 +110,7 @@ void onMainWindowHidden(AppContext&, Windows& windows) {
 
 void saveSettingsAndClose(AppContext& ctx, Windows& windows) {
     ctx.settings.stopOnPurpose = true;
-    stopEngine(ctx, windows);
+    stopEngine(ctx);
     std::vector<std::string> errors;
     if (windows.form2->RemPL->isChecked()) {
         if (auto e = saveRememberedPlaylist(ctx)) {
@@ -130,11 +130,11 @@ void saveSettingsAndClose(AppContext& ctx, Windows& windows) {
     windows.form1->close();
 }
 
-void runShutdown(AppContext& ctx, Windows& windows) {
+void runShutdown(AppContext& ctx, Windows&) {
     ctx.ratings.close();
     ctx.settings.stopOnPurpose = true;
     shutdownScanner(ctx);
-    shutdownPlayback(ctx, windows);
+    shutdownPlayback(ctx);
     freeSkinImages(ctx);
 }
 

@@ -147,7 +147,7 @@ struct Player {
         ctx->playback.lastOpenTick = brisk::tickCount() - 5000;
         int before = ctx->playbackEngine->instanceNumber();
         auto start = Clock::now();
-        brisk::playIndex(*ctx, windows, 0);
+        brisk::playIndex(*ctx, 0);
         lastCallMs = msSince(start);
         if (ctx->playbackEngine->instanceNumber() == before) {
             std::fprintf(stderr, "the open started no engine\n");
@@ -163,7 +163,7 @@ struct Player {
     }
 
     bool stop() {
-        brisk::stopPlayback(*ctx, windows);
+        brisk::stopPlayback(*ctx);
         return pollUntil([&] { return !ctx->playbackEngine->running(); }, kIdleBoundMs);
     }
 };
@@ -287,7 +287,7 @@ bool runScan(Player& player, const Workspace& ws) {
         files.push_back(out);
     }
     AppContext& ctx = *player.ctx;
-    brisk::playlistClear(ctx, player.windows);
+    brisk::playlistClear(ctx);
     auto start = Clock::now();
     for (const auto& f : files) {
         brisk::playlistAdd(ctx, f);

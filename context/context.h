@@ -24,6 +24,8 @@
 
 namespace brisk {
 
+struct Windows;
+
 inline constexpr const char* kAppTitle = "Brisk Player 2.0.0.2";
 inline constexpr int kIdleWidth = 480;
 inline constexpr int kIdleHeight = 160;
@@ -55,6 +57,7 @@ struct AppContext {
     std::unique_ptr<PlaylistView> playlistView;
     std::unique_ptr<VideoView> videoView;
     std::unique_ptr<LanguageView> languageView;
+    Windows* windows = nullptr;  // TRANSITIONAL: goes once every controller uses its view
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.

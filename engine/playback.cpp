@@ -52,9 +52,9 @@ void showPauseButton(TForm1& form, bool pauseVisible) {
 }
 
 // Before an action that needs a running engine: resume it.
-void resumeIfPaused(AppContext& ctx, Windows& windows) {
+void resumeIfPaused(AppContext& ctx) {
     if (ctx.playback.paused && ctx.playback.playing) {
-        pauseToggle(ctx, windows);
+        pauseToggle(ctx);
     }
 }
 
@@ -67,15 +67,15 @@ CommandLineSettings commandLineSettings(const AppContext& ctx, const Windows& wi
 }
 
 // Previous and next: nothing with fewer than two entries; else stop, then play the neighbour.
-void stepToItem(AppContext& ctx, Windows& windows, int (*neighbour)(int, int), OpenOrigin origin) {
+void stepToItem(AppContext& ctx, int (*neighbour)(int, int), OpenOrigin origin) {
     int last = currentSourceLastIndex(ctx);
     if (last <= 0) {
         return;
     }
     ctx.settings.stopOnPurpose = true;
-    stopEngine(ctx, windows);
+    stopEngine(ctx);
     waitAndLetEnginesReport(ctx, 50);
-    playIndex(ctx, windows, neighbour(currentSourceIndex(ctx), last), origin);
+    playIndex(ctx, neighbour(currentSourceIndex(ctx), last), origin);
 }
 
 // A skip past an unplayable item that has not run yet is dropped: the user or the program
@@ -85,7 +85,8 @@ void cancelPendingSkip(PlaybackState& st) {
     st.skipPending = false;
 }
 
-void skipUnplayableLater(AppContext& ctx, Windows& windows) {
+void skipUnplayableLater(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     st.skipPending = true;
     const int generation = ++st.skipGeneration;
@@ -93,24 +94,25 @@ void skipUnplayableLater(AppContext& ctx, Windows& windows) {
         PlaybackState& now = ctx.playback;
         if (now.skipPending && now.skipGeneration == generation) {
             now.skipPending = false;
-            nextItem(ctx, windows, OpenOrigin::EndOfItem);
+            nextItem(ctx, OpenOrigin::EndOfItem);
         }
     });
 }
 
-void mediaStarted(AppContext& ctx, Windows& windows) {
+void mediaStarted(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     ctx.playback.failedInARow = 0;
     std::string path = currentSourcePath(ctx, currentSourceIndex(ctx));
     setTitle(windows, fileNameOf(path) + kPlayingTitleSuffix);
-    applyPerFileMemory(ctx, windows);
+    applyPerFileMemory(ctx);
     copyToStreamInfo(ctx.playMedia, ctx.nowPlaying);
-    layoutPlaying(ctx, windows);
+    layoutPlaying(ctx);
     ctx.playback.opening = false;
     ctx.playback.mediaBegan = true;
     windows.form1->Timer->start(1000);
 }
 
-void restartNow(AppContext& ctx, Windows& windows) {
+void restartNow(AppContext& ctx) {
     PlaybackState& st = ctx.playback;
     st.restarting = true;
     // The item goes on playing: its end still advances to the next one.
@@ -118,10 +120,10 @@ void restartNow(AppContext& ctx, Windows& windows) {
     // What the old engine still says on its way out (an answer to a position query, its end)
     // must neither end the restart nor count as the end of the item.
     st.retiring = true;
-    stopEngine(ctx, windows);
+    stopEngine(ctx);
     waitAndLetEnginesReport(ctx, 50);
     st.retiring = false;
-    startEngine(ctx, windows);
+    startEngine(ctx);
     send(ctx, seekCommand(st.positionValue));
     st.playing = true;
     st.mediaBegan = began && ctx.playbackEngine->running();
@@ -129,13 +131,14 @@ void restartNow(AppContext& ctx, Windows& windows) {
 
 }  // namespace
 
-void initPlayback(AppContext& ctx, Windows& windows) {
+void initPlayback(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     ctx.playbackEngine = std::make_unique<EngineInstance>(ctx.gate);
     // Status lines only move the time label: a tenth of a second of delay is not seen.
     ctx.playbackEngine->setGatherMs(100);
     ctx.playbackEngine->setSinks(
-        [&ctx, &windows](const std::string& line) { onPlaybackLine(ctx, windows, line); },
-        [&ctx, &windows](int) { onPlaybackExit(ctx, windows); });
+        [&ctx, &windows](const std::string& line) { onPlaybackLine(ctx, line); },
+        [&ctx, &windows](int) { onPlaybackExit(ctx); });
     QObject::connect(windows.form1->Timer, &QTimer::timeout, [&ctx] {
         if (ctx.playback.playing) {
             send(ctx, "get_percent_pos");
@@ -143,7 +146,7 @@ void initPlayback(AppContext& ctx, Windows& windows) {
     });
 }
 
-void shutdownPlayback(AppContext& ctx, Windows&) {
+void shutdownPlayback(AppContext& ctx) {
     if (!ctx.playbackEngine) {
         return;
     }
@@ -153,7 +156,8 @@ void shutdownPlayback(AppContext& ctx, Windows&) {
     ctx.gate.close();
 }
 
-void startEngine(AppContext& ctx, Windows& windows) {
+void startEngine(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     st.playing = false;
     st.paused = false;
@@ -174,7 +178,7 @@ void startEngine(AppContext& ctx, Windows& windows) {
     send(ctx, st.muted ? std::string("mute") : volumeCommand(ctx.volume));
 }
 
-void stopEngine(AppContext& ctx, Windows&) {
+void stopEngine(AppContext& ctx) {
     savePerFileMemory(ctx);
     PlaybackState& st = ctx.playback;
     if (!ctx.playbackEngine || !ctx.playbackEngine->running()) {
@@ -191,7 +195,8 @@ void stopEngine(AppContext& ctx, Windows&) {
     ctx.playbackEngine->waitForEnd(kQuitWaitMs);
 }
 
-void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenOrigin origin) {
+void openMedia(AppContext& ctx, const std::string& path, OpenOrigin origin) {
+    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     int64_t now = tickCount();
     if (origin == OpenOrigin::User && !debounceElapsed(now, st.lastOpenTick, kOpenDebounceMs)) {
@@ -199,7 +204,7 @@ void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenO
     }
     cancelPendingSkip(st);
     if (isStillPictureFile(path)) {
-        showStillPicture(ctx, windows, path);
+        showStillPicture(ctx, path);
         return;
     }
     windows.form1->lblStatus->setText("Opening ...");
@@ -207,26 +212,26 @@ void openMedia(AppContext& ctx, Windows& windows, const std::string& path, OpenO
     st.engineOpen = true;
     st.lastOpenTick = now;
     ctx.settings.stopOnPurpose = true;  // the old item ends because this one opens
-    stopEngine(ctx, windows);
-    stopEngine(ctx, windows);  // engine spoke is clear now: a survivor is killed
+    stopEngine(ctx);
+    stopEngine(ctx);  // engine spoke is clear now: a survivor is killed
     ctx.playbackEngine->awaitEndHandled(100);
     st.restarting = false;  // a new item ends any restart of the old one
     ctx.playFile = buildFileArgument(path);
-    startEngine(ctx, windows);
+    startEngine(ctx);
 }
 
-void playIndex(AppContext& ctx, Windows& windows, int index, OpenOrigin origin) {
+void playIndex(AppContext& ctx, int index, OpenOrigin origin) {
     std::string path = currentSourcePath(ctx, index);
     if (path.empty()) {
         return;
     }
     ctx.settings.stopOnPurpose = true;
-    stopEngine(ctx, windows);
+    stopEngine(ctx);
     setCurrentSourceIndex(ctx, index);
-    openMedia(ctx, windows, path, origin);
+    openMedia(ctx, path, origin);
 }
 
-void stopPlayback(AppContext& ctx, Windows& windows) {
+void stopPlayback(AppContext& ctx) {
     ctx.settings.stopOnPurpose = true;
     PlaybackState& st = ctx.playback;
     cancelPendingSkip(st);
@@ -235,30 +240,32 @@ void stopPlayback(AppContext& ctx, Windows& windows) {
         st.stillPicture = false;
         st.playing = false;
         st.hasVideo = false;
-        layoutIdle(ctx, windows);
+        layoutIdle(ctx);
         return;
     }
-    stopEngine(ctx, windows);
+    stopEngine(ctx);
 }
 
-void play(AppContext& ctx, Windows& windows) {
+void play(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     if (ctx.playlist.entries.empty()) {
         if (isFullScreen(ctx)) {
-            leaveFullScreen(ctx, windows);
+            leaveFullScreen(ctx);
         }
         showOpenFilesDialog(ctx, windows);
     }
     int current = currentSourceIndex(ctx);
     std::string path = currentSourcePath(ctx, current);
     if (!ctx.playback.playing && !path.empty()) {
-        openMedia(ctx, windows, path);
+        openMedia(ctx, path);
     }
     if (ctx.playback.paused && !path.empty()) {
-        pauseToggle(ctx, windows);
+        pauseToggle(ctx);
     }
 }
 
-void pauseToggle(AppContext& ctx, Windows& windows) {
+void pauseToggle(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     TForm1& form = *windows.form1;
     if (st.paused) {
@@ -267,29 +274,29 @@ void pauseToggle(AppContext& ctx, Windows& windows) {
         form.Timer->start(1000);
         send(ctx, "pause");
         showPauseButton(form, true);
-        showOsdMessage(ctx, windows, "[Playing]");
+        showOsdMessage(ctx, "[Playing]");
     } else {
         st.paused = true;
         resetIgnoredMoves(ctx);
         form.Timer->stop();
         send(ctx, "pause");
         showPauseButton(form, false);
-        showOsdMessage(ctx, windows, "[Paused]");
+        showOsdMessage(ctx, "[Paused]");
     }
 }
 
-void previousItem(AppContext& ctx, Windows& windows) {
-    stepToItem(ctx, windows, previousIndex, OpenOrigin::User);
+void previousItem(AppContext& ctx) {
+    stepToItem(ctx, previousIndex, OpenOrigin::User);
 }
 
-void nextItem(AppContext& ctx, Windows& windows, OpenOrigin origin) {
-    stepToItem(ctx, windows, nextIndex, origin);
+void nextItem(AppContext& ctx, OpenOrigin origin) {
+    stepToItem(ctx, nextIndex, origin);
 }
 
-void seek(AppContext& ctx, Windows& windows) {
-    resumeIfPaused(ctx, windows);
+void seek(AppContext& ctx) {
+    resumeIfPaused(ctx);
     if (ctx.playback.playing) {
-        showOsdMessage(ctx, windows, seekMessage(ctx.playback.positionValue));
+        showOsdMessage(ctx, seekMessage(ctx.playback.positionValue));
         send(ctx, seekCommand(ctx.playback.positionValue));
     } else {
         ctx.playback.positionValue = 0;
@@ -297,7 +304,7 @@ void seek(AppContext& ctx, Windows& windows) {
     }
 }
 
-void relativeSeek(AppContext& ctx, Windows&, int seconds) {
+void relativeSeek(AppContext& ctx, int seconds) {
     // Any command resumes the engine unless told to keep its pause. For a seek only
     // "pausing_keep" does: with "pausing_keep_force" this engine neither seeks nor stays paused.
     std::string command = std::string(seconds < 0 ? "seek -" : "seek +") +
@@ -305,35 +312,35 @@ void relativeSeek(AppContext& ctx, Windows&, int seconds) {
     send(ctx, ctx.playback.paused ? "pausing_keep " + command : command);
 }
 
-void volumeChanged(AppContext& ctx, Windows& windows) {
-    resumeIfPaused(ctx, windows);
+void volumeChanged(AppContext& ctx) {
+    resumeIfPaused(ctx);
     if (ctx.playback.muted) {
         ctx.playback.muted = false;
         repaintMuteButton(ctx);
     }
-    showOsdMessage(ctx, windows, volumeMessage(ctx.volume));
+    showOsdMessage(ctx, volumeMessage(ctx.volume));
     send(ctx, volumeCommand(ctx.volume));
 }
 
-void muteToggle(AppContext& ctx, Windows& windows) {
-    resumeIfPaused(ctx, windows);
+void muteToggle(AppContext& ctx) {
+    resumeIfPaused(ctx);
     if (ctx.playback.muted) {
         ctx.playback.muted = false;
         send(ctx, "mute");
-        showOsdMessage(ctx, windows, volumeMessage(ctx.volume));
+        showOsdMessage(ctx, volumeMessage(ctx.volume));
     } else {
         ctx.playback.muted = true;
         send(ctx, "mute");
-        showOsdMessage(ctx, windows, "[Mute]");
+        showOsdMessage(ctx, "[Mute]");
     }
     repaintMuteButton(ctx);
 }
 
-void colourChanged(AppContext& ctx, Windows& windows, int which) {
+void colourChanged(AppContext& ctx, int which) {
     if (which < 0 || which > 3) {
         return;
     }
-    resumeIfPaused(ctx, windows);
+    resumeIfPaused(ctx);
     int* last[4] = {&ctx.settings.lastColours.hue, &ctx.settings.lastColours.saturation,
                     &ctx.settings.lastColours.contrast, &ctx.settings.lastColours.brightness};
     int value = ctx.colourSliders[static_cast<std::size_t>(which)] / 10;
@@ -343,8 +350,8 @@ void colourChanged(AppContext& ctx, Windows& windows, int which) {
     send(ctx, apply);
 }
 
-void screenshot(AppContext& ctx, Windows& windows) {
-    resumeIfPaused(ctx, windows);
+void screenshot(AppContext& ctx) {
+    resumeIfPaused(ctx);
     if (!ctx.playback.playing || !ctx.playback.hasVideo || ctx.snapshotTimerRunning) {
         return;
     }
@@ -353,41 +360,42 @@ void screenshot(AppContext& ctx, Windows& windows) {
     ctx.snapshotTimerRunning = true;  // the snapshot saver polls for the file and clears it
 }
 
-void equalizerApply(AppContext& ctx, Windows& windows) {
+void equalizerApply(AppContext& ctx) {
     if (ctx.playback.playing) {
-        restartAtPosition(ctx, windows);
+        restartAtPosition(ctx);
     }
 }
 
-void restartAtPosition(AppContext& ctx, Windows& windows) {
+void restartAtPosition(AppContext& ctx) {
     PlaybackState& st = ctx.playback;
     int64_t now = tickCount();
     if (!debounceElapsed(now, st.lastRestartTick, kRestartDebounceMs)) {
         return;
     }
     st.lastRestartTick = now;
-    restartNow(ctx, windows);
+    restartNow(ctx);
 }
 
-void videoPanelReplaced(AppContext& ctx, Windows& windows) {
+void videoPanelReplaced(AppContext& ctx) {
     // Only an engine that shows its picture in the panel needs it.
     if (ctx.playbackEngine && ctx.playbackEngine->running() && ctx.playback.playing &&
         ctx.playback.hasVideo) {
-        restartNow(ctx, windows);
+        restartNow(ctx);
     }
 }
 
-void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) {
+void onPlaybackLine(AppContext& ctx, const std::string& line) {
+    Windows& windows = *ctx.windows;
     if (ctx.playback.retiring) {
         return;
     }
     LineResult r = parseEngineLine(line, {ctx.playMedia, ctx.nowPlaying, ctx.playback});
     switch (r.effect) {
         case LineEffect::MediaStarted:
-            mediaStarted(ctx, windows);
+            mediaStarted(ctx);
             break;
         case LineEffect::Relayout:
-            layoutPlaying(ctx, windows);
+            layoutPlaying(ctx);
             break;
         case LineEffect::ProgressText:
             windows.form1->lblProgress->setText(displayText(r.progressText));
@@ -401,7 +409,8 @@ void onPlaybackLine(AppContext& ctx, Windows& windows, const std::string& line) 
     }
 }
 
-void onPlaybackExit(AppContext& ctx, Windows& windows) {
+void onPlaybackExit(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     st.screenshotCounter = 0;
     if (st.retiring) {
@@ -416,7 +425,7 @@ void onPlaybackExit(AppContext& ctx, Windows& windows) {
     windows.form1->Timer->stop();
     resetMediaRecord(ctx.playMedia);
     savePerFileMemory(ctx);
-    layoutIdle(ctx, windows);
+    layoutIdle(ctx);
     setTitle(windows, kEndedTitle);
     if (windows.form1->OnTopwhileplayig1->isChecked()) {
         setStaysOnTop(*windows.form1, false);
@@ -436,14 +445,14 @@ void onPlaybackExit(AppContext& ctx, Windows& windows) {
             ctx.settings.stopOnPurpose = false;
             break;
         case EndAction::PlayNext:
-            nextItem(ctx, windows, OpenOrigin::EndOfItem);
+            nextItem(ctx, OpenOrigin::EndOfItem);
             break;
         case EndAction::ReportUnplayable:
         case EndAction::ReportUnplayableAndSkip:
             windows.form1->lblStatus->setText(
                 displayText(cannotPlayText(currentSourcePath(ctx, currentSourceIndex(ctx)))));
             if (action == EndAction::ReportUnplayableAndSkip) {
-                skipUnplayableLater(ctx, windows);
+                skipUnplayableLater(ctx);
             } else {
                 st.failedInARow = 0;
             }
@@ -451,7 +460,8 @@ void onPlaybackExit(AppContext& ctx, Windows& windows) {
     }
 }
 
-void layoutPlaying(AppContext& ctx, Windows& windows) {
+void layoutPlaying(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     TForm1& form = *windows.form1;
     const QSize area = screenArea(form).size();
@@ -462,7 +472,7 @@ void layoutPlaying(AppContext& ctx, Windows& windows) {
     st.playHeight = size.height;
     showPauseButton(form, true);
     if (isFullScreen(ctx)) {
-        refreshFullScreenLayout(ctx, windows);
+        refreshFullScreenLayout(ctx);
     } else if (st.hasVideo) {
         if (ctx.viewMode != ViewVideo) {
             ctx.viewMode = ViewVideo;
@@ -475,7 +485,8 @@ void layoutPlaying(AppContext& ctx, Windows& windows) {
     form.lblStatus->clear();
 }
 
-void layoutIdle(AppContext& ctx, Windows& windows) {
+void layoutIdle(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     TForm1& form = *windows.form1;
     form.lblProgress->setText("00:00:00/00:00:00");
@@ -491,7 +502,7 @@ void layoutIdle(AppContext& ctx, Windows& windows) {
     repaintEqualizerAndColourSliders(ctx);
     repaintPositionSliders(ctx);
     if (isFullScreen(ctx)) {
-        refreshFullScreenLayout(ctx, windows);
+        refreshFullScreenLayout(ctx);
     } else {
         applyViewMode(ctx, form);
     }

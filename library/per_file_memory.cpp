@@ -6,6 +6,6 @@
 namespace brisk {
 
 void savePerFileMemory(AppContext&) {}
-void applyPerFileMemory(AppContext&, Windows&) {}
+void applyPerFileMemory(AppContext&) {}
 
 }  // namespace brisk

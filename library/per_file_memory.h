@@ -7,6 +7,6 @@ struct Windows;
 
 // Bookmarks, volume, equalizer and colours remembered per file (filled in with fd.dat).
 void savePerFileMemory(AppContext& ctx);
-void applyPerFileMemory(AppContext& ctx, Windows& windows);
+void applyPerFileMemory(AppContext& ctx);
 
 }  // namespace brisk

@@ -51,7 +51,8 @@ void playlistAdd(AppContext& ctx, const std::string& path) {
     }
 }
 
-void playlistRemove(AppContext& ctx, Windows& windows, int index) {
+void playlistRemove(AppContext& ctx, int index) {
+    Windows& windows = *ctx.windows;
     PlaylistTable& t = ctx.playlist;
     if (index < 0 || index >= static_cast<int>(t.entries.size())) {
         return;
@@ -60,28 +61,29 @@ void playlistRemove(AppContext& ctx, Windows& windows, int index) {
     RemoveOutcome outcome = removeEntry(t, index);
     if (outcome.wasCurrent && ctx.playback.playing) {
         ctx.settings.stopOnPurpose = true;
-        stopEngine(ctx, windows);
+        stopEngine(ctx);
     }
     delete windows.form1->edtPlaylist->takeItem(index);
 }
 
-void playlistClear(AppContext& ctx, Windows& windows) {
+void playlistClear(AppContext& ctx) {
     if (ctx.playback.playing) {
-        stopEngine(ctx, windows);
+        stopEngine(ctx);
     }
     // Queued entries of the old list are not scanned; a result of the running scan finds no
     // entry with its path and is dropped.
     ctx.scanner.queue.dropWaiting(ScanKind::Playlist);
     clearEntries(ctx.playlist);
-    refreshPlaylistRows(ctx, windows);
+    refreshPlaylistRows(ctx);
 }
 
-void playlistSort(AppContext& ctx, Windows& windows, int kind) {
+void playlistSort(AppContext& ctx, int kind) {
     sortEntries(ctx.playlist, kind);
-    refreshPlaylistRows(ctx, windows);
+    refreshPlaylistRows(ctx);
 }
 
-void refreshPlaylistRows(AppContext& ctx, Windows& windows) {
+void refreshPlaylistRows(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     QListWidget* list = windows.form1->edtPlaylist;
     list->setUpdatesEnabled(false);
     list->clear();
@@ -93,7 +95,8 @@ void refreshPlaylistRows(AppContext& ctx, Windows& windows) {
     list->setUpdatesEnabled(true);
 }
 
-void refreshPlaylistRow(AppContext& ctx, Windows& windows, int index) {
+void refreshPlaylistRow(AppContext& ctx, int index) {
+    Windows& windows = *ctx.windows;
     QListWidget* list = windows.form1->edtPlaylist;
     if (index < 0 || index >= list->count() ||
         index >= static_cast<int>(ctx.playlist.entries.size())) {
@@ -102,7 +105,8 @@ void refreshPlaylistRow(AppContext& ctx, Windows& windows, int index) {
     fillRow(*list->item(index), ctx.playlist.entries[static_cast<std::size_t>(index)]);
 }
 
-void refreshWithEditor(AppContext& ctx, Windows& windows) {
+void refreshWithEditor(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     TForm5& editor = *windows.form5;
     editor.files->setUpdatesEnabled(false);
     editor.files->clear();
@@ -115,10 +119,11 @@ void refreshWithEditor(AppContext& ctx, Windows& windows) {
     editor.setWindowTitle(displayText(playlistEditorCaption(
         ctx.messages[kEditorTitleSlot], static_cast<int>(ctx.playlist.entries.size()),
         ctx.messages[kEditorItemsSlot])));
-    refreshPlaylistRows(ctx, windows);
+    refreshPlaylistRows(ctx);
 }
 
-void importFiles(AppContext& ctx, Windows& windows) {
+void importFiles(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     if (!debounceElapsed(tickCount(), ctx.lastImportTick, kImportDebounceMs)) {
         return;
     }
@@ -139,13 +144,14 @@ void importFiles(AppContext& ctx, Windows& windows) {
     for (const QString& p : chosen) {
         paths.push_back(QFile::encodeName(p).toStdString());
     }
-    importChosenFiles(ctx, windows, paths);
+    importChosenFiles(ctx, paths);
 }
 
-void importChosenFiles(AppContext& ctx, Windows& windows, const std::vector<std::string>& paths) {
+void importChosenFiles(AppContext& ctx, const std::vector<std::string>& paths) {
+    Windows& windows = *ctx.windows;
     ctx.lastImportTick = tickCount();
     if (windows.form1->ClearPlaylistonfileOpen1->isChecked()) {
-        playlistClear(ctx, windows);
+        playlistClear(ctx);
     }
     int first = static_cast<int>(ctx.playlist.entries.size());
     for (const std::string& p : paths) {
@@ -153,15 +159,16 @@ void importChosenFiles(AppContext& ctx, Windows& windows, const std::vector<std:
     }
     if (static_cast<int>(ctx.playlist.entries.size()) > first) {
         ctx.playlist.keyIndex = first;
-        playIndex(ctx, windows, first);
+        playIndex(ctx, first);
     }
-    refreshWithEditor(ctx, windows);
+    refreshWithEditor(ctx);
     if (ctx.viewMode != ViewPlaylist) {
-        toggleView(ctx, windows, ViewPlaylist);
+        toggleView(ctx, ViewPlaylist);
     }
 }
 
-void toggleView(AppContext& ctx, Windows& windows, int viewMode) {
+void toggleView(AppContext& ctx, int viewMode) {
+    Windows& windows = *ctx.windows;
     static constexpr int kViewButtons[] = {19, 20, 36, 69};
     ctx.viewMode = ctx.viewMode == viewMode ? ViewNone : viewMode;
     if (ctx.viewMode == ViewNone) {

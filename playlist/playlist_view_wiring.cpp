@@ -22,25 +22,25 @@ namespace brisk {
 
 namespace {
 
-void actOnZone(AppContext& ctx, Windows& windows, int row, PlaylistZone zone) {
+void actOnZone(AppContext& ctx, int row, PlaylistZone zone) {
     switch (zone) {
         case PlaylistZone::Play:
-            playIndex(ctx, windows, row);
+            playIndex(ctx, row);
             break;
         case PlaylistZone::Rate:
-            openRateWindow(ctx, windows, row);
+            openRateWindow(ctx, row);
             break;
         case PlaylistZone::Information:
-            showMediaInformation(ctx, windows, row);
+            showMediaInformation(ctx, row);
             break;
         case PlaylistZone::AddToLibrary:
-            copyToMediaLibrary(ctx, windows, row);
+            copyToMediaLibrary(ctx, row);
             if (ctx.viewMode != ViewLibrary) {
-                toggleView(ctx, windows, ViewLibrary);
+                toggleView(ctx, ViewLibrary);
             }
             break;
         case PlaylistZone::Remove:
-            playlistRemove(ctx, windows, row);
+            playlistRemove(ctx, row);
             break;
         case PlaylistZone::None:
             break;
@@ -48,19 +48,20 @@ void actOnZone(AppContext& ctx, Windows& windows, int row, PlaylistZone zone) {
 }
 
 // A second click inside a zone counts as one more click there; elsewhere it plays the row.
-void onRowDoubleClicked(AppContext& ctx, Windows& windows, int row, int x) {
+void onRowDoubleClicked(AppContext& ctx, int row, int x) {
     if (row < 0) {
         return;
     }
     PlaylistZone zone = playlistZoneAt(x);
     if (zone == PlaylistZone::None) {
-        playIndex(ctx, windows, row);
+        playIndex(ctx, row);
     } else {
-        actOnZone(ctx, windows, row, zone);
+        actOnZone(ctx, row, zone);
     }
 }
 
-void onPointerMoved(AppContext& ctx, Windows& windows, int row, int x) {
+void onPointerMoved(AppContext& ctx, int row, int x) {
+    Windows& windows = *ctx.windows;
     hoverButton(ctx.skin, -1);
     QLabel* status = windows.form1->lblStatus;
     if (row < 0 || status->text() == QLatin1String("Opening ...")) {
@@ -86,15 +87,16 @@ int editorEntry(const AppContext& ctx, const QListWidgetItem* item) {
 
 // Removes the entries whose editor rows are (or are not) selected, last row first. Rows find
 // their entries by path, so a list changed since the editor's last refresh loses no other entry.
-void removeEditorRows(AppContext& ctx, Windows& windows, bool selected) {
+void removeEditorRows(AppContext& ctx, bool selected) {
+    Windows& windows = *ctx.windows;
     QListWidget* files = windows.form5->files;
     for (int i = files->count() - 1; i >= 0; --i) {
         QListWidgetItem* item = files->item(i);
         if (item->isSelected() == selected) {
-            playlistRemove(ctx, windows, editorEntry(ctx, item));
+            playlistRemove(ctx, editorEntry(ctx, item));
         }
     }
-    refreshWithEditor(ctx, windows);
+    refreshWithEditor(ctx);
 }
 
 enum class Selection { All, None, Toggle };
@@ -114,32 +116,33 @@ void popUpBesideButton(TForm5& editor, QMenu* menu, QPushButton* button, int dx)
 
 // The editor's rows are playlist entries, so it shows the playlist before playing: in the
 // library view the play operation acts on the library.
-void playFromEditor(AppContext& ctx, Windows& windows, const QListWidgetItem* item) {
+void playFromEditor(AppContext& ctx, const QListWidgetItem* item) {
     int index = editorEntry(ctx, item);
     if (index < 0) {
         return;
     }
     if (ctx.viewMode == ViewLibrary) {
-        toggleView(ctx, windows, ViewPlaylist);
+        toggleView(ctx, ViewPlaylist);
     }
-    playIndex(ctx, windows, index);
+    playIndex(ctx, index);
 }
 
-void wirePlaylistBox(AppContext& ctx, Windows& windows) {
+void wirePlaylistBox(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     PlaylistBox* box = windows.form1->edtPlaylist;
     QObject::connect(box, &PlaylistBox::rowPressed, box, [&ctx, &windows](int row, int x) {
         if (row >= 0) {
-            actOnZone(ctx, windows, row, playlistZoneAt(x));
+            actOnZone(ctx, row, playlistZoneAt(x));
         }
     });
-    QObject::connect(box, &PlaylistBox::rowDoubleClicked, box, [&ctx, &windows](int row, int x) {
-        onRowDoubleClicked(ctx, windows, row, x);
-    });
+    QObject::connect(box, &PlaylistBox::rowDoubleClicked, box,
+                     [&ctx, &windows](int row, int x) { onRowDoubleClicked(ctx, row, x); });
     QObject::connect(box, &PlaylistBox::pointerMoved, box,
-                     [&ctx, &windows](int row, int x) { onPointerMoved(ctx, windows, row, x); });
+                     [&ctx, &windows](int row, int x) { onPointerMoved(ctx, row, x); });
 }
 
-void wireEditor(AppContext& ctx, Windows& windows) {
+void wireEditor(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     TForm5& e = *windows.form5;
     auto on = [&e](QAction* item, auto handler) {
         QObject::connect(item, &QAction::triggered, &e, handler);
@@ -151,38 +154,37 @@ void wireEditor(AppContext& ctx, Windows& windows) {
     QObject::connect(e.Button3, &QPushButton::clicked, &e,
                      [&e] { popUpBesideButton(e, e.PopupMenu3, e.Button3, 50); });
     on(e.DeleteAll1, [&ctx, &windows] {
-        playlistClear(ctx, windows);
-        refreshWithEditor(ctx, windows);
+        playlistClear(ctx);
+        refreshWithEditor(ctx);
     });
-    on(e.DeleteSelected1, [&ctx, &windows] { removeEditorRows(ctx, windows, true); });
-    on(e.DeleteDeselected1, [&ctx, &windows] { removeEditorRows(ctx, windows, false); });
+    on(e.DeleteSelected1, [&ctx, &windows] { removeEditorRows(ctx, true); });
+    on(e.DeleteDeselected1, [&ctx, &windows] { removeEditorRows(ctx, false); });
     on(e.SelectAll1, [&windows] { selectEditorRows(windows, Selection::All); });
     on(e.SelectNone1, [&windows] { selectEditorRows(windows, Selection::None); });
     on(e.ToggleSelections1, [&windows] { selectEditorRows(windows, Selection::Toggle); });
-    QObject::connect(
-        e.files, &QListWidget::itemDoubleClicked, &e,
-        [&ctx, &windows](QListWidgetItem* item) { playFromEditor(ctx, windows, item); });
+    QObject::connect(e.files, &QListWidget::itemDoubleClicked, &e,
+                     [&ctx, &windows](QListWidgetItem* item) { playFromEditor(ctx, item); });
     QObject::connect(&e, &TForm5::closed, &e,
                      [&windows] { windows.form1->ShowPlaylist1->setChecked(false); });
 }
 
 }  // namespace
 
-void openRateWindow(AppContext&, Windows&, int) {
+void openRateWindow(AppContext&, int) {
     // The rate window is not built yet.
 }
 
-void showMediaInformation(AppContext&, Windows& windows, int) {
-    windows.form7->show();  // filled by the media information window
+void showMediaInformation(AppContext& ctx, int) {
+    ctx.windows->form7->show();  // filled by the media information window
 }
 
-void copyToMediaLibrary(AppContext&, Windows&, int) {
+void copyToMediaLibrary(AppContext&, int) {
     // The media library's copy is not built yet.
 }
 
-void wirePlaylistViews(AppContext& ctx, Windows& windows) {
-    wirePlaylistBox(ctx, windows);
-    wireEditor(ctx, windows);
+void wirePlaylistViews(AppContext& ctx) {
+    wirePlaylistBox(ctx);
+    wireEditor(ctx);
 }
 
 }  // namespace brisk

@@ -8,7 +8,8 @@
 
 namespace brisk {
 
-void loadRememberedPlaylist(AppContext& ctx, Windows& windows) {
+void loadRememberedPlaylist(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     if (ctx.playlistRestored || !windows.form1->RememberPlaylist1->isChecked()) {
         return;
     }
@@ -28,7 +29,7 @@ void loadRememberedPlaylist(AppContext& ctx, Windows& windows) {
         ctx.playlist.current = 0;
         ctx.playlist.keyIndex = 0;
     }
-    refreshWithEditor(ctx, windows);
+    refreshWithEditor(ctx);
 }
 
 FileError saveRememberedPlaylist(AppContext& ctx) {

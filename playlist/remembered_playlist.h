@@ -11,7 +11,7 @@ struct Windows;
 inline constexpr const char* kRememberedPlaylistFile = "bin/save/pl.txt";
 
 // bin/save/pl.txt: read once per run while "Remember Playlist" is checked; nothing plays.
-void loadRememberedPlaylist(AppContext& ctx, Windows& windows);
+void loadRememberedPlaylist(AppContext& ctx);
 FileError saveRememberedPlaylist(AppContext& ctx);
 
 }  // namespace brisk

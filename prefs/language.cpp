@@ -56,14 +56,16 @@ void setTabCaption(QWidget* window, const char* page, const QString& text) {
 
 }  // namespace
 
-void ListLanguages(AppContext& ctx, Windows& windows) {
+void ListLanguages(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     for (const std::string& file : listFilesWithSuffix(ctx.path("bin/lang/"), ".txt")) {
         auto* item = new QListWidgetItem(windows.form2->Languages);
         setTextBytes(item, languageNameOfFile(file));
     }
 }
 
-void LoadLanguage(AppContext& ctx, Windows& windows) {
+void LoadLanguage(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     ReadResult file = readWholeFile(ctx.path("bin/lang/" + ctx.settings.lang + ".txt"));
     if (file.error) {
         ctx.report(*file.error);

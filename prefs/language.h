@@ -8,9 +8,9 @@ struct AppContext;
 struct Windows;
 
 // Fills the preferences' language list from bin/lang/*.txt.
-void ListLanguages(AppContext& ctx, Windows& windows);
+void ListLanguages(AppContext& ctx);
 
 // Applies bin/lang/<current language>.txt to every window. Reports a missing file.
-void LoadLanguage(AppContext& ctx, Windows& windows);
+void LoadLanguage(AppContext& ctx);
 
 }  // namespace brisk

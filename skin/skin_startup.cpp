@@ -236,11 +236,12 @@ void arrangeMainWindow(AppContext& ctx) {
     composeMainBackground(ctx);
 }
 
-void registerSecondarySkinControls(AppContext& ctx, Windows& w) {
+void registerSecondarySkinControls(AppContext& ctx) {
     MainSkinHost* h = host(ctx);
     if (!h) {
         return;
     }
+    Windows& w = *ctx.windows;
     TForm8& c = *w.form8;
     const std::pair<int, QLabel*> controlsButtons[] = {{17, c.Image16}, {18, c.Image17},
                                                        {44, c.Image15}, {45, c.Image1},

@@ -33,7 +33,7 @@ void composeMainBackground(AppContext& ctx);
 // Sizes the time label to its text and places it and the status label beside it.
 void placeProgressLabel(TForm1& form);
 // The secondary windows' skinned controls, once those windows exist.
-void registerSecondarySkinControls(AppContext& ctx, Windows& windows);
+void registerSecondarySkinControls(AppContext& ctx);
 // After the current skin changed.
 void reloadSkin(AppContext& ctx);
 void freeSkinImages(AppContext& ctx);

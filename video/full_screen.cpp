@@ -48,7 +48,8 @@ bool isFullScreen(const AppContext& ctx) {
     return ctx.fullScreen;
 }
 
-void toggleFullScreen(AppContext& ctx, Windows& windows) {
+void toggleFullScreen(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     TForm1& form = *windows.form1;
     form.hide();
     if (ctx.fullScreen) {
@@ -61,7 +62,7 @@ void toggleFullScreen(AppContext& ctx, Windows& windows) {
         form.VHouse->hide();
         setStaysOnTop(form, false);
         setFillsScreen(form, false);
-        refreshFullScreenLayout(ctx, windows);  // hides the bar
+        refreshFullScreenLayout(ctx);  // hides the bar
         applyViewMode(ctx, form);
         composeMainBackground(ctx);
     } else {
@@ -83,13 +84,14 @@ void toggleFullScreen(AppContext& ctx, Windows& windows) {
     form.show();
 }
 
-void leaveFullScreen(AppContext& ctx, Windows& windows) {
+void leaveFullScreen(AppContext& ctx) {
     if (ctx.fullScreen) {
-        toggleFullScreen(ctx, windows);
+        toggleFullScreen(ctx);
     }
 }
 
-void refreshFullScreenLayout(AppContext& ctx, Windows& windows) {
+void refreshFullScreenLayout(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     TForm1& form = *windows.form1;
     QList<QWidget*> buttons = barButtons(form);
     std::array<int, 7> widths{};
@@ -120,7 +122,8 @@ void refreshFullScreenLayout(AppContext& ctx, Windows& windows) {
     fitVideoSurface(ctx, form);
 }
 
-void wakeFullScreenControls(AppContext& ctx, Windows& windows) {
+void wakeFullScreenControls(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     if (!ctx.fullScreen) {
         return;
     }
@@ -129,10 +132,11 @@ void wakeFullScreenControls(AppContext& ctx, Windows& windows) {
         windows.form1->Timerf->start(1000);
     }
     setPointerShown(*windows.form1, true);
-    refreshFullScreenLayout(ctx, windows);
+    refreshFullScreenLayout(ctx);
 }
 
-void videoSurfaceMoved(AppContext& ctx, Windows& windows) {
+void videoSurfaceMoved(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     hoverButton(ctx.skin, -1);
     if (ctx.ignoredMoves < kIgnoredMoves) {
         ++ctx.ignoredMoves;
@@ -146,11 +150,12 @@ void videoSurfaceMoved(AppContext& ctx, Windows& windows) {
         windows.form1->Timerf->start(1000);
         setPointerShown(*windows.form1, true);
         // The bar shows now: over a picture that fills the screen no other path would wake it.
-        refreshFullScreenLayout(ctx, windows);
+        refreshFullScreenLayout(ctx);
     }
 }
 
-void fullScreenBarTick(AppContext& ctx, Windows& windows) {
+void fullScreenBarTick(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     if (++ctx.fullScreenTicks < kBarTicks) {
         return;
     }
@@ -162,7 +167,7 @@ void fullScreenBarTick(AppContext& ctx, Windows& windows) {
     ctx.fullScreenTicks = 0;
     ctx.ignoredMoves = 0;
     setPointerShown(form, !ctx.fullScreen);
-    refreshFullScreenLayout(ctx, windows);
+    refreshFullScreenLayout(ctx);
 }
 
 void resetIgnoredMoves(AppContext& ctx) {

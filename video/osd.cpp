@@ -46,7 +46,8 @@ void showOn(QLabel* text, QLabel* shadow, QWidget* panel, const QFont& font, Rgb
 
 }  // namespace
 
-void showOsdMessage(AppContext& ctx, Windows& windows, const std::string& text) {
+void showOsdMessage(AppContext& ctx, const std::string& text) {
+    Windows& windows = *ctx.windows;
     ctx.lastOsdMessage = text;
     TForm2& prefs = *windows.form2;
     if (!ctx.playback.playing || !ctx.playback.hasVideo || !prefs.OSDEnabled->isChecked()) {
@@ -66,7 +67,8 @@ void showOsdMessage(AppContext& ctx, Windows& windows, const std::string& text) 
     m.TimerOSD->start(1000);
 }
 
-void hideOsd(Windows& windows) {
+void hideOsd(AppContext& ctx) {
+    Windows& windows = *ctx.windows;
     TForm1& m = *windows.form1;
     m.TimerOSD->stop();
     for (QLabel* l : {m.OSD1, m.OSD2}) {
@@ -78,9 +80,9 @@ void hideOsd(Windows& windows) {
     }
 }
 
-void osdTick(AppContext& ctx, Windows& windows) {
+void osdTick(AppContext& ctx) {
     if (++ctx.osdTicks > kOsdTicks) {
-        hideOsd(windows);
+        hideOsd(ctx);
     }
 }
 

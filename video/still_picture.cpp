@@ -25,7 +25,8 @@ bool isStillPictureFile(const std::string& path) {
     return ext == ".bmp" || ext == ".jpg" || ext == ".gif" || ext == ".png";
 }
 
-void showStillPicture(AppContext& ctx, Windows& windows, const std::string& path) {
+void showStillPicture(AppContext& ctx, const std::string& path) {
+    Windows& windows = *ctx.windows;
     TForm1& form = *windows.form1;
     ImageLoad load = loadImageFile(path);
     if (load.error.empty()) {

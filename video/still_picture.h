@@ -9,6 +9,6 @@ struct Windows;
 
 // Image files are shown without the engine.
 bool isStillPictureFile(const std::string& path);
-void showStillPicture(AppContext& ctx, Windows& windows, const std::string& path);
+void showStillPicture(AppContext& ctx, const std::string& path);
 
 }  // namespace brisk

@@ -23,9 +23,9 @@ const std::string kClip = "/nonexistent/clip.avi";
 TEST_F(EngineTest, SilentEngineIsKilledInsteadOfAskedToQuit) {
     startPlayer(Engine::Fake, "silent");
     setPlaylist({kClip});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(ctx->playbackEngine->running());
-    stopPlayback(*ctx, windows);
+    stopPlayback(*ctx);
     ASSERT_TRUE(waitIdle());
     EXPECT_FALSE(ctx->playback.playing);
     EXPECT_EQ(windows.form1->lblProgress->text(), "00:00:00/00:00:00");
@@ -35,7 +35,7 @@ TEST_F(EngineTest, CrashMidPlayEndsTheItemAndTheNextStarts) {
     startPlayer(Engine::Fake, "crash");
     setPlaylist({kClip, kClip + "2"});
     windows.form1->RepeatMedia1->setChecked(false);
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     // The crash counts as the end of the media: the next item starts.
     ASSERT_TRUE(waitFor([&] { return ctx->playlist.current == 1; }, 30000));
@@ -48,7 +48,7 @@ TEST_F(EngineTest, CrashMidPlayEndsTheItemAndTheNextStarts) {
 TEST_F(EngineTest, FloodingEngineLeavesTheWindowResponsive) {
     startPlayer(Engine::Fake, "flood");
     setPlaylist({kClip});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     // Timers and posted events still get their turn between chunks.
     int ticks = 0;
@@ -57,14 +57,14 @@ TEST_F(EngineTest, FloodingEngineLeavesTheWindowResponsive) {
     timer.start(10);
     ASSERT_TRUE(waitFor([&] { return ticks >= 20; }, 30000));
     EXPECT_GT(lines.size(), 100u);
-    stopPlayback(*ctx, windows);
+    stopPlayback(*ctx);
     ASSERT_TRUE(waitIdle());
 }
 
 TEST_F(EngineTest, LineWithoutEndKeepsMemoryBounded) {
     startPlayer(Engine::Fake, "noeol");
     setPlaylist({kClip});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     // Megabytes arrive without a line end; none of it becomes a line, and the window goes on.
     int ticks = 0;
     QTimer timer;
@@ -72,20 +72,20 @@ TEST_F(EngineTest, LineWithoutEndKeepsMemoryBounded) {
     timer.start(10);
     ASSERT_TRUE(waitFor([&] { return ticks >= 50; }, 30000));
     EXPECT_TRUE(lines.empty());
-    stopPlayback(*ctx, windows);
+    stopPlayback(*ctx);
     ASSERT_TRUE(waitIdle());
 }
 
 TEST_F(EngineTest, OldInstanceEndingLateDoesNotDisturbTheNewOne) {
     startPlayer(Engine::Fake, "slowquit");
     setPlaylist({kClip});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke; }));
     pid_t old = ctx->playbackEngine->pid();
     int oldInstance = ctx->playbackEngine->instanceNumber();
     // A restart asks the old engine to quit and does not kill it; it ends 3 s later.
-    restartAtPosition(*ctx, windows);
+    restartAtPosition(*ctx);
     ASSERT_EQ(ctx->playbackEngine->instanceNumber(), oldInstance + 1);
     pid_t fresh = ctx->playbackEngine->pid();
     ASSERT_NE(fresh, old);
@@ -116,7 +116,7 @@ TEST_F(EngineTest, AspectRestartIsNotEndedByTheOldEnginesLastWords) {
     startPlayer(Engine::Fake, "answerquit");
     setPlaylist({kClip, kClip + "2"});
     windows.form1->RepeatMedia1->setChecked(false);
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke; }));
     const int instance = ctx->playbackEngine->instanceNumber();
@@ -143,7 +143,7 @@ TEST_F(EngineTest, RestartedEngineThatDiesEarlyLeavesThePlayerUsable) {
     startPlayer(Engine::Fake, "normal");
     setPlaylist({kClip});
     windows.form1->RepeatMedia1->setChecked(false);
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     test::writeText(engineHome() + "fake-script", "crashearly");
     windows.form1->Force431->trigger();
@@ -153,7 +153,7 @@ TEST_F(EngineTest, RestartedEngineThatDiesEarlyLeavesThePlayerUsable) {
 
     test::writeText(engineHome() + "fake-script", "normal");
     allowNextOpen();
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     EXPECT_EQ(windows.form1->windowTitle().toStdString(), "clip.avi - Brisk Player 2.0.0.1");
     EXPECT_TRUE(waitFor([&] { return windows.form1->lblProgress->text().startsWith("0:00:"); }));
@@ -164,13 +164,13 @@ TEST_F(EngineTest, PathReachesTheEngineByteForByte) {
     const std::string hostile = dir.path() + "-dash \"quoted\" new\nline \xff\xfe caf\xc3\xa9.avi";
     test::writeText(hostile, "not really a video");
     setPlaylist({hostile});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     std::vector<std::string> args = fakeArguments();
     ASSERT_FALSE(args.empty());
     EXPECT_EQ(args.back(), hostile);
     EXPECT_EQ(args.front(), engineHome() + "zozedezuzev");
-    stopPlayback(*ctx, windows);
+    stopPlayback(*ctx);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(fakeCommands().back(), "quit");
 }
@@ -178,7 +178,7 @@ TEST_F(EngineTest, PathReachesTheEngineByteForByte) {
 TEST_F(EngineTest, ShutdownLeavesNoEngineBehind) {
     startPlayer(Engine::Fake, "slowquit");
     setPlaylist({"/nonexistent/clip.avi"});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke; }));
     pid_t engine = ctx->playbackEngine->pid();
@@ -256,10 +256,10 @@ TEST_F(WrappedEngineTest, WhatTheEngineStartedEndsAtAStop) {
         startPlayer(Engine::Real);
         wrapEngine(c.rest);
         setPlaylist({test::mediaFixtures().video});
-        playIndex(*ctx, windows, 0);
+        playIndex(*ctx, 0);
         ASSERT_TRUE(waitFor([&] { return childrenRunning(1); }, 30000));
         ASSERT_TRUE(ctx->playbackEngine->running());
-        stopPlayback(*ctx, windows);
+        stopPlayback(*ctx);
         ASSERT_TRUE(waitIdle());
         EXPECT_TRUE(waitFor([&] { return childrenGone(); }, 30000));
         nextCase();
@@ -280,7 +280,7 @@ TEST_F(WrappedEngineTest, ShutdownEndsHungEnginesAndWhatTheyStarted) {
     startPlayer(Engine::Real);
     wrapEngine(kHungEngine);
     playlistAdd(*ctx, "/nonexistent/clip.avi");  // the scan hangs too
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitFor([&] { return ctx->playback.engineSpoke && childrenRunning(2); }, 30000));
     ASSERT_TRUE(ctx->scanner.engine->running());
     const pid_t engines[] = {ctx->playbackEngine->pid(), ctx->scanner.engine->pid()};
@@ -349,7 +349,7 @@ TEST_F(EngineTest, DropDuringAnOpenIsHandledAfterIt) {
     windows.form1->ClearPlaylistonfileOpen1->setChecked(false);
     const std::string a = dir.path() + "a.avi", b = dir.path() + "b.avi", c = dir.path() + "c.avi";
     setPlaylist({a, b});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     const pid_t first = ctx->playbackEngine->pid();
 
@@ -363,7 +363,7 @@ TEST_F(EngineTest, DropDuringAnOpenIsHandledAfterIt) {
     QCoreApplication::postEvent(windows.form1, new QDropEvent(at, Qt::CopyAction, &dropped,
                                                               Qt::LeftButton, Qt::NoModifier));
     allowNextOpen();
-    playIndex(*ctx, windows, 1);  // waits for the end of the first engine
+    playIndex(*ctx, 1);  // waits for the end of the first engine
     EXPECT_EQ(ctx->playlist.entries.size(), 2u) << "the drop was handled inside the open";
     EXPECT_EQ(ctx->playlist.current, 1);
     ASSERT_TRUE(ctx->playbackEngine->running());

@@ -60,9 +60,9 @@ protected:
         ctx->playbackEngine->setSinks(
             [this](const std::string& line) {
                 lines.push_back(line);
-                onPlaybackLine(*ctx, windows, line);
+                onPlaybackLine(*ctx, line);
             },
-            [this](int) { onPlaybackExit(*ctx, windows); });
+            [this](int) { onPlaybackExit(*ctx); });
         // Opens right after start-up are dropped; tests do not wait for that.
         ctx->playback.lastOpenTick = tickCount() - 5000;
     }

@@ -21,7 +21,7 @@ TEST_F(EngineTest, VideoStartsPlaysPausesAndSeeks) {
     startPlayer(Engine::Real);
     ctx->volume = 750;
     setPlaylist({media.video});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     EXPECT_EQ(ctx->playbackEngine->sentCommands().front(), "volume 75 1");
     EXPECT_TRUE(ctx->playback.hasVideo);
@@ -50,7 +50,7 @@ TEST_F(EngineTest, VideoStartsPlaysPausesAndSeeks) {
     EXPECT_FALSE(windows.form1->Timer->isActive());
     EXPECT_EQ(ctx->lastOsdMessage, "[Paused]");
     // A relative seek while paused keeps the pause.
-    relativeSeek(*ctx, windows, -10);
+    relativeSeek(*ctx, -10);
     EXPECT_EQ(ctx->playbackEngine->sentCommands().back(), "pausing_keep seek -10");
     ctx->playbackEngine->send("pausing_keep_force get_property pause");
     ASSERT_TRUE(waitForLine("ANS_pause=yes"));
@@ -61,7 +61,7 @@ TEST_F(EngineTest, VideoStartsPlaysPausesAndSeeks) {
     ctx->playbackEngine->send("get_property pause");
     ASSERT_TRUE(waitForLine("ANS_pause=no"));
     ctx->playback.positionValue = 800;
-    seek(*ctx, windows);
+    seek(*ctx);
     EXPECT_EQ(ctx->lastOsdMessage, "[Seek 80%]");
     ASSERT_TRUE(waitFor([&] { return ctx->playback.lastPosition >= 7; }, 30000));
 
@@ -78,7 +78,7 @@ TEST_F(EngineTest, AudioOnlyFileStartsWithoutVideoAndMuteComesFirst) {
     startPlayer(Engine::Real);
     ctx->playback.muted = true;
     setPlaylist({media.audio});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     EXPECT_FALSE(ctx->playback.hasVideo);
     EXPECT_EQ(ctx->playbackEngine->sentCommands().front(), "mute");
@@ -92,14 +92,14 @@ TEST_F(EngineTest, AspectChangeRestartsAtAboutTheSamePosition) {
     const auto& media = mediaFixtures();
     startPlayer(Engine::Real);
     setPlaylist({media.video});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     ASSERT_TRUE(waitFor([&] { return ctx->playback.positionValue >= 20; }, 30000));
     int before = ctx->playback.positionValue;
     int instance = ctx->playbackEngine->instanceNumber();
 
     windows.form2->AspectRatio->setCurrentIndex(2);
-    restartAtPosition(*ctx, windows);
+    restartAtPosition(*ctx);
     EXPECT_EQ(ctx->playbackEngine->instanceNumber(), instance + 1);
     EXPECT_TRUE(ctx->playback.playing);
     std::vector<std::string> args = ctx->playCommandLine.args;
@@ -116,7 +116,7 @@ TEST_F(EngineTest, AspectChangeRestartsAtAboutTheSamePosition) {
     // A second restart within 500 ms is dropped.
     int afterFirst = ctx->playbackEngine->instanceNumber();
     ctx->playback.lastRestartTick = tickCount();
-    restartAtPosition(*ctx, windows);
+    restartAtPosition(*ctx);
     EXPECT_EQ(ctx->playbackEngine->instanceNumber(), afterFirst);
 }
 
@@ -125,7 +125,7 @@ TEST_F(EngineTest, EndOfItemFollowsTheRepeatRule) {
     startPlayer(Engine::Real);
     windows.form1->RepeatMedia1->setChecked(false);
     setPlaylist({media.short1, media.short2});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitMediaBegan());
     // The first ends by itself and the second starts.
     ASSERT_TRUE(
@@ -138,7 +138,7 @@ TEST_F(EngineTest, EndOfItemFollowsTheRepeatRule) {
     // With repeat on, the end of the last starts the first again.
     windows.form1->RepeatMedia1->setChecked(true);
     allowNextOpen();
-    playIndex(*ctx, windows, 1);
+    playIndex(*ctx, 1);
     ASSERT_TRUE(waitMediaBegan());
     ASSERT_TRUE(
         waitFor([&] { return ctx->playlist.current == 0 && ctx->playback.mediaBegan; }, 30000));
@@ -148,9 +148,9 @@ TEST_F(EngineTest, SecondOpenWithinTwoSecondsIsDropped) {
     const auto& media = mediaFixtures();
     startPlayer(Engine::Real);
     setPlaylist({media.video, media.audio});
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     int instance = ctx->playbackEngine->instanceNumber();
-    playIndex(*ctx, windows, 1);  // stops the first, but does not open the second
+    playIndex(*ctx, 1);  // stops the first, but does not open the second
     EXPECT_EQ(ctx->playbackEngine->instanceNumber(), instance);
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(ctx->playbackEngine->instanceNumber(), instance);
@@ -161,7 +161,7 @@ TEST_F(EngineTest, MissingEngineLeavesThePlayerIdleAndSaysSo) {
     startPlayer(Engine::Missing);
     setPlaylist({media.video, media.short1});
     windows.form1->RepeatMedia1->setChecked(true);
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     EXPECT_FALSE(ctx->playbackEngine->running());
     EXPECT_FALSE(ctx->playback.playing);
     EXPECT_FALSE(ctx->playback.opening);
@@ -181,19 +181,19 @@ TEST_F(EngineTest, UnplayableItemsAreReportedAndSkipped) {
     const std::string gone = dir.path() + "deleted.avi";
     setPlaylist({text, gone, media.short1});
     m.RepeatMedia1->setChecked(false);
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     EXPECT_TRUE(waitFor([&] { return m.lblStatus->text() == "Cannot play not media.avi"; }));
     EXPECT_TRUE(waitFor([&] { return m.lblStatus->text() == "Cannot play deleted.avi"; }));
     ASSERT_TRUE(waitFor([&] { return ctx->playlist.current == 2 && ctx->playback.mediaBegan; }));
 
     // Only failures, with repeat on: one pass, then the player stays idle and says why.
-    stopPlayback(*ctx, windows);
+    stopPlayback(*ctx);
     ASSERT_TRUE(waitIdle());
     m.RepeatMedia1->setChecked(true);
     setPlaylist({text, gone});
     allowNextOpen();
     const int before = ctx->playbackEngine->instanceNumber();
-    playIndex(*ctx, windows, 0);
+    playIndex(*ctx, 0);
     ASSERT_TRUE(waitFor([&] {
         return m.lblStatus->text() == "Cannot play deleted.avi" && !ctx->playback.skipPending &&
                !ctx->playbackEngine->running();
@@ -203,9 +203,9 @@ TEST_F(EngineTest, UnplayableItemsAreReportedAndSkipped) {
 
     // The user's next choice starts a fresh pass.
     allowNextOpen();
-    playIndex(*ctx, windows, 1);
+    playIndex(*ctx, 1);
     EXPECT_TRUE(waitFor([&] { return ctx->playback.skipPending; }));
-    stopPlayback(*ctx, windows);  // and stopping drops the pending skip
+    stopPlayback(*ctx);  // and stopping drops the pending skip
     EXPECT_FALSE(ctx->playback.skipPending);
 }
 

@@ -97,7 +97,7 @@ TEST_F(EngineTest, ScannerWorksFromTheEndAndFillsTheEntries) {
     playlistAdd(*ctx, media.short1);
     playlistAdd(*ctx, media.audio);
     playlistAdd(*ctx, media.video);
-    refreshPlaylistRows(*ctx, windows);
+    refreshPlaylistRows(*ctx);
     std::vector<std::string> order;
     ASSERT_TRUE(waitFor(
         [&] {
@@ -133,9 +133,9 @@ TEST_F(EngineTest, EntryRemovedWhileQueuedIsDroppedAndLaterResultsLandRight) {
     playlistAdd(*ctx, media.video);   // A: being scanned
     playlistAdd(*ctx, media.short1);  // B
     playlistAdd(*ctx, media.audio);   // C
-    refreshPlaylistRows(*ctx, windows);
+    refreshPlaylistRows(*ctx);
     ASSERT_TRUE(ctx->scanner.busy);
-    playlistRemove(*ctx, windows, 1);
+    playlistRemove(*ctx, 1);
     ASSERT_EQ(ctx->playlist.entries.size(), 2u);
     ASSERT_TRUE(waitFor([&] { return !ctx->scanner.busy && ctx->scanner.queue.empty(); }, 60000));
     EXPECT_EQ(ctx->playlist.entries[0].path, media.video);
@@ -208,7 +208,7 @@ TEST_F(EngineTest, TagSortsOrderScannedFiles) {
     };
     for (const Sort& sort : sorts) {
         SCOPED_TRACE(sort.what);
-        playlistSort(*ctx, windows, sort.kind);
+        playlistSort(*ctx, sort.kind);
         EXPECT_EQ(playlistPaths(*ctx), sort.order);
     }
 }

@@ -93,8 +93,8 @@ TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
     for (const std::string& p : {media.video, media.audio, media.short1, media.short2}) {
         playlistAdd(*ctx, p);
     }
-    refreshWithEditor(*ctx, windows);
-    toggleView(*ctx, windows, ViewPlaylist);
+    refreshWithEditor(*ctx);
+    toggleView(*ctx, ViewPlaylist);
     ASSERT_TRUE(waitFor(
         [&] {
             for (const auto& e : ctx->playlist.entries) {
@@ -128,7 +128,7 @@ TEST_F(EngineTest, KeysPauseSeekStopAndToggleFullScreen) {
     TForm1& m = *windows.form1;
     setPlaylist({media.video});
     ctx->playlist.current = 0;
-    refreshWithEditor(*ctx, windows);
+    refreshWithEditor(*ctx);
     QTest::keyClick(&m, Qt::Key_Return);  // play
     ASSERT_TRUE(waitMediaBegan());
     ASSERT_TRUE(waitFor([&] { return ctx->viewMode == ViewVideo && m.size() == QSize(480, 400); }));
@@ -154,7 +154,7 @@ TEST_F(EngineTest, KeysPauseSeekStopAndToggleFullScreen) {
     EXPECT_EQ(m.VHouse->geometry(), QRect(QPoint(0, 0), m.size()));
     EXPECT_TRUE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(m.mask(), QRegion(m.rect()));  // square corners
-    wakeFullScreenControls(*ctx, windows);   // as a mouse move over the black area does
+    wakeFullScreenControls(*ctx);            // as a mouse move over the black area does
     QWidget* leave = m.findChild<QWidget*>("Image47");
     EXPECT_TRUE(leave->isVisible());
     const QColor leaveCentre = leave->grab().toImage().pixelColor(leave->rect().center());
@@ -186,7 +186,7 @@ TEST_F(EngineTest, FullScreenKeepsTheEnginesWindowAndPicture) {
     m.OnTopwhileplayig1->setChecked(true);  // each start and end changes the stacking too
     setPlaylist({mediaFixtures().longVideo, mediaFixtures().longVideo});
     ctx->playlist.current = 0;
-    refreshWithEditor(*ctx, windows);
+    refreshWithEditor(*ctx);
     QTest::keyClick(&m, Qt::Key_Return);  // play
     ASSERT_TRUE(waitMediaBegan());
     EXPECT_TRUE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -263,8 +263,8 @@ TEST_F(EngineTest, UpperCaseJpegIsShownWithoutTheEngine) {
     const std::string broken = dir.path() + "broken.png";
     test::writeText(broken, "\x89PNG\r\n\x1a\n but nothing after");
     setPlaylist({jpeg, broken});
-    refreshWithEditor(*ctx, windows);
-    playIndex(*ctx, windows, 0);
+    refreshWithEditor(*ctx);
+    playIndex(*ctx, 0);
     EXPECT_FALSE(ctx->playback.engineOpen);
     EXPECT_FALSE(ctx->playbackEngine->running());
     EXPECT_EQ(ctx->viewMode, ViewVideo);
@@ -275,13 +275,13 @@ TEST_F(EngineTest, UpperCaseJpegIsShownWithoutTheEngine) {
     EXPECT_GT(m.DImage->pixmap().toImage().pixelColor(100, 50).red(), 200);
 
     allowNextOpen();
-    playIndex(*ctx, windows, 1);  // cannot be decoded: the skin's picture for it
+    playIndex(*ctx, 1);  // cannot be decoded: the skin's picture for it
     EXPECT_FALSE(ctx->playbackEngine->running());
     SkinImage ierr = loadSkinImage(dir.path() + "bin/skin/default/ierr.png");
     ASSERT_TRUE(ierr.ok());
     EXPECT_EQ(m.DImage->pixmap().size(), QSize(ierr.bitmap.width(), ierr.bitmap.height()));
 
-    stopPlayback(*ctx, windows);  // stop ends the picture like any playback
+    stopPlayback(*ctx);  // stop ends the picture like any playback
     EXPECT_FALSE(ctx->playback.playing);
     EXPECT_FALSE(m.DImage->isVisible());
     EXPECT_FALSE(m.VImage->pixmap().isNull());  // the backdrop with the skin's logo

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(MainWindowTest, UnlistedDispatcherCodesDoNothing) {
     startPlayer();
-    importChosenFiles(*ctx, windows, {"/a/one.avi", "/a/two.avi"});
+    importChosenFiles(*ctx, {"/a/one.avi", "/a/two.avi"});
     int view = ctx->viewMode;
     auto before = paths();
     for (int code : {-1, 1, 6, 12, 21, 22, 27, 1000}) {
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, RememberedPlaylistIsLoadedOnceAndSavedOnExit) {
     EXPECT_EQ(windows.form1->edtPlaylist->count(), 3);
     EXPECT_EQ(windows.form5->windowTitle(), "Playlist - [3] Items");
 
-    playlistRemove(*ctx, windows, 1);
+    playlistRemove(*ctx, 1);
     dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_EQ(test::readText(plTxt()), "/music/a b.mp3\r\n/music/trailing space \r\n");
 }
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, UncheckedRememberLeavesPlaylistFileAlone) {
     test::writeText(plTxt(), "/music/kept.mp3\r\n");
     startPlayer();
     windows.form2->RemPL->setChecked(false);
-    importChosenFiles(*ctx, windows, {"/music/new.mp3"});
+    importChosenFiles(*ctx, {"/music/new.mp3"});
     dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
     EXPECT_EQ(test::readText(plTxt()), "/music/kept.mp3\r\n");
 }
@@ -73,18 +73,18 @@ TEST_F(MainWindowTest, UncheckedRememberLeavesPlaylistFileAlone) {
 TEST_F(MainWindowTest, ImportAddsWithoutDuplicatesAndShowsThePlaylist) {
     startPlayer();
     windows.form1->ClearPlaylistonfileOpen1->setChecked(false);
-    importChosenFiles(*ctx, windows, {"/m/a.mp3", "/m/b.mp3", "/m/a.mp3", "/m/A.mp3"});
+    importChosenFiles(*ctx, {"/m/a.mp3", "/m/b.mp3", "/m/a.mp3", "/m/A.mp3"});
     EXPECT_EQ(paths(), (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3", "/m/A.mp3"}));
     EXPECT_EQ(ctx->playlist.current, 0);  // the first new entry was played
     EXPECT_EQ(ctx->viewMode, ViewPlaylist);
     EXPECT_TRUE(windows.form1->edtPlaylist->isVisible());
 
-    importChosenFiles(*ctx, windows, {"/m/c.mp3"});
+    importChosenFiles(*ctx, {"/m/c.mp3"});
     EXPECT_EQ(ctx->playlist.current, 3);
     EXPECT_EQ(ctx->viewMode, ViewPlaylist);  // already shown: stays
 
     windows.form1->ClearPlaylistonfileOpen1->setChecked(true);
-    importChosenFiles(*ctx, windows, {"/m/d.mp3"});
+    importChosenFiles(*ctx, {"/m/d.mp3"});
     EXPECT_EQ(paths(), std::vector<std::string>{"/m/d.mp3"});
     EXPECT_EQ(windows.form1->edtPlaylist->count(), 1);
 }
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, ImportAddsWithoutDuplicatesAndShowsThePlaylist) {
 TEST_F(MainWindowTest, MenuRemovesTheSelectedRowAndViewTogglesCollapse) {
     startPlayer();
     windows.form1->ClearPlaylistonfileOpen1->setChecked(false);
-    importChosenFiles(*ctx, windows, {"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"});
+    importChosenFiles(*ctx, {"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"});
     windows.form1->edtPlaylist->setCurrentRow(1);
     windows.form1->DeleteItem1->trigger();
     EXPECT_EQ(paths(), (std::vector<std::string>{"/m/a.mp3", "/m/c.mp3"}));
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, SkinnedButtonsRunTheirCommands) {
     }
 
     m.ClearPlaylistonfileOpen1->setChecked(false);
-    importChosenFiles(*ctx, windows, {"/m/b.mp3", "/m/a.mp3"});
+    importChosenFiles(*ctx, {"/m/b.mp3", "/m/a.mp3"});
     ctx->playlist.entries[1].rating = 0;
     ctx->playlist.entries[0].rating = 4;
     test::clickOn(m.findChild<ButtonLabel*>("Image20"));  // sort by rating

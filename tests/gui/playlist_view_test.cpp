@@ -56,7 +56,7 @@ protected:
     // Fresh entries; nothing current, nothing selected, the playlist view shown and wide
     // enough for every zone.
     void load(const std::vector<std::string>& files) {
-        importChosenFiles(*ctx, windows, files);
+        importChosenFiles(*ctx, files);
         ctx->playlist.current = -1;
         box()->setCurrentRow(-1);
         box()->clearSelection();
@@ -84,7 +84,7 @@ TEST_F(PlaylistViewTest, RowsAreDrawnInTheirKindsLook) {
     ctx->playlist.entries[1].rating = 5;
     ctx->playlist.entries[2].rating = 9;  // out of range: no rating picture
     ctx->playlist.entries[1].lengthText = "1:11:11";
-    refreshPlaylistRows(*ctx, windows);
+    refreshPlaylistRows(*ctx);
     PlaylistLook look = testLook();
     box()->setLook(&look);
     box()->setCurrentRow(1);
@@ -214,7 +214,7 @@ TEST_F(PlaylistViewTest, MovesShowZoneHintsUnlessOpening) {
 TEST_F(PlaylistViewTest, EmptyListIgnoresClicksAndMoves) {
     start();
     load({"/m/a.mp3"});
-    playlistClear(*ctx, windows);
+    playlistClear(*ctx);
     ASSERT_EQ(box()->count(), 0);
     windows.form7->hide();
     windows.form1->lblStatus->clear();
@@ -259,7 +259,7 @@ TEST_F(PlaylistViewTest, EditorDeletesSelectedOrDeselectedRows) {
 
     // Rows stand for their entries even after the list changed behind the editor.
     load({"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"});
-    playlistRemove(*ctx, windows, 0);
+    playlistRemove(*ctx, 0);
     editor.files->item(1)->setSelected(true);  // b
     editor.DeleteSelected1->trigger();
     EXPECT_EQ(paths(), std::vector<std::string>{"/m/c.mp3"});
@@ -299,7 +299,7 @@ TEST_F(PlaylistViewTest, EditorSelectionCommandsAndPlay) {
     editor.PopupMenu3->hide();
 
     // A double-click plays its row, in the playlist view even from the library view.
-    toggleView(*ctx, windows, ViewLibrary);
+    toggleView(*ctx, ViewLibrary);
     QPoint row2 = editor.files->visualItemRect(editor.files->item(2)).center();
     QTest::mouseClick(editor.files->viewport(), Qt::LeftButton, {}, row2);
     QTest::mouseDClick(editor.files->viewport(), Qt::LeftButton, {}, row2);

@@ -65,31 +65,31 @@ TEST_F(ShellTest, MinimiseAsksFirstWhileTheQuestionIsOn) {
 
 TEST_F(ShellTest, FullScreenBarWakesOnTheThirdMoveAndHidesOnTheSixthTick) {
     TForm1& m = *windows.form1;
-    toggleFullScreen(*ctx, windows);
+    toggleFullScreen(*ctx);
     ASSERT_TRUE(ctx->fullScreen);
     EXPECT_TRUE(ctx->skin.buttons[4].latched);
     QWidget* leave = m.findChild<QWidget*>("Image47");
     for (int move = 1; move <= 2; ++move) {
-        videoSurfaceMoved(*ctx, windows);
+        videoSurfaceMoved(*ctx);
         EXPECT_FALSE(m.Timerf->isActive()) << move;
     }
-    videoSurfaceMoved(*ctx, windows);
+    videoSurfaceMoved(*ctx);
     EXPECT_TRUE(m.Timerf->isActive());
     EXPECT_TRUE(leave->isVisible());
     EXPECT_TRUE(m.Image55->isVisible());
     EXPECT_EQ(leave->y(), m.VHouse->height() - 80);
     for (int tick = 1; tick <= 5; ++tick) {
-        fullScreenBarTick(*ctx, windows);
+        fullScreenBarTick(*ctx);
     }
     EXPECT_TRUE(m.Timerf->isActive());
-    fullScreenBarTick(*ctx, windows);
+    fullScreenBarTick(*ctx);
     EXPECT_FALSE(m.Timerf->isActive());
     EXPECT_FALSE(leave->isVisible());
-    videoSurfaceMoved(*ctx, windows);  // the count of ignored moves starts again
+    videoSurfaceMoved(*ctx);  // the count of ignored moves starts again
     EXPECT_FALSE(m.Timerf->isActive());
 
     m.OnTopwhileplayig1->setChecked(true);
-    toggleFullScreen(*ctx, windows);
+    toggleFullScreen(*ctx);
     EXPECT_FALSE(ctx->fullScreen);
     EXPECT_FALSE(ctx->skin.buttons[4].latched);
     EXPECT_FALSE(m.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -98,29 +98,29 @@ TEST_F(ShellTest, FullScreenBarWakesOnTheThirdMoveAndHidesOnTheSixthTick) {
 
 TEST_F(ShellTest, OnScreenTextOnlyOverPlayingVideoAndGoneOnTheSixthTick) {
     TForm1& m = *windows.form1;
-    showOsdMessage(*ctx, windows, "[Paused]");
+    showOsdMessage(*ctx, "[Paused]");
     EXPECT_FALSE(m.OSD1->isVisible());  // nothing plays
     ctx->playback.playing = ctx->playback.hasVideo = true;
     windows.form2->OSDEnabled->setChecked(false);
-    showOsdMessage(*ctx, windows, "[Paused]");
+    showOsdMessage(*ctx, "[Paused]");
     EXPECT_FALSE(m.OSD1->isVisible());
     windows.form2->OSDEnabled->setChecked(true);
-    toggleFullScreen(*ctx, windows);  // the video area is shown in full screen
-    showOsdMessage(*ctx, windows, "[Volume 50%]");
+    toggleFullScreen(*ctx);  // the video area is shown in full screen
+    showOsdMessage(*ctx, "[Volume 50%]");
     EXPECT_EQ(m.OSD1->text(), "[Volume 50%]");
     EXPECT_EQ(m.OSD1->parentWidget(), m.VideoPanel);
     EXPECT_EQ(m.OSD1->pos(), QPoint(5, 5));
     EXPECT_EQ(m.OSD2->pos(), QPoint(6, 6));
     for (int tick = 1; tick <= 5; ++tick) {
-        osdTick(*ctx, windows);
+        osdTick(*ctx);
     }
     EXPECT_FALSE(m.OSD1->isHidden());
-    showOsdMessage(*ctx, windows, "[Playing]");  // a new message starts the count again
+    showOsdMessage(*ctx, "[Playing]");  // a new message starts the count again
     for (int tick = 1; tick <= 5; ++tick) {
-        osdTick(*ctx, windows);
+        osdTick(*ctx);
     }
     EXPECT_FALSE(m.OSD1->isHidden());
-    osdTick(*ctx, windows);
+    osdTick(*ctx);
     EXPECT_TRUE(m.OSD1->isHidden());
     EXPECT_TRUE(m.OSD2->isHidden());
     EXPECT_FALSE(m.TimerOSD->isActive());

@@ -423,14 +423,14 @@ TEST_F(StartupTest, ShortLanguageFileChangesOnlyItsEntries) {
     test::writeText(dir.path() + "bin/lang/short.txt", text);
     QString hint21 = windows.form1->RepeatMedia1->text();
     ctx->settings.lang = "short";
-    LoadLanguage(*ctx, windows);
+    LoadLanguage(*ctx);
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(ctx->messages[0], "entry 19");
     EXPECT_EQ(ctx->messages[1], "");
     EXPECT_EQ(windows.form1->ImportFiles1->toolTip(), "entry 13");
     EXPECT_EQ(windows.form1->RepeatMedia1->text(), hint21);  // entry 26 not in the file
     ctx->settings.lang = "english";
-    LoadLanguage(*ctx, windows);
+    LoadLanguage(*ctx);
     EXPECT_EQ(windows.form1->RepeatMedia1->text(), "Repeat Media");
     EXPECT_EQ(windows.form2->windowTitle(), "Brisk Player Preferences");
 }
