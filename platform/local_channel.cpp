@@ -410,37 +410,9 @@ void ChannelServer::readFrom(int fd) {
     std::size_t taken = over ? limits_.maxBytes - c.received : got;
     c.received += got;
     c.lastActivity = tickCount();
-    takeData(c, std::string_view(buffer, taken));
+    c.lines.take(std::string_view(buffer, taken));
     if (over) {
         finish(fd, false);
-    }
-}
-
-namespace {
-
-void keepLine(std::vector<std::string>& lines, std::string line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    if (!line.empty() && line.find('\0') == std::string::npos) {
-        lines.push_back(std::move(line));
-    }
-}
-
-}  // namespace
-
-void ChannelServer::takeData(Connection& c, std::string_view data) {
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = data.find('\n', start);
-        if (end == std::string_view::npos) {
-            c.partial.append(data.substr(start));
-            return;
-        }
-        c.partial.append(data.substr(start, end - start));
-        keepLine(c.lines, std::move(c.partial));
-        c.partial.clear();
-        start = end + 1;
     }
 }
 
@@ -456,11 +428,9 @@ void ChannelServer::finish(int fd, bool takeUnendedLine) {
     if (connections_.empty()) {
         idleTimer_->stop();
     }
-    if (takeUnendedLine) {
-        keepLine(c.lines, std::move(c.partial));
-    }
-    if (!c.lines.empty() && sink_) {
-        sink_(c.lines);
+    const std::vector<std::string> lines = c.lines.finish(takeUnendedLine);
+    if (!lines.empty() && sink_) {
+        sink_(lines);
     }
     ::close(c.fd);
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/channel_lines.h"
+
 class QObject;
 class QSocketNotifier;
 class QTimer;
@@ -116,8 +118,7 @@ public:
 private:
     struct Connection {
         int fd = -1;
-        std::string partial;  // the line being received
-        std::vector<std::string> lines;
+        ChannelLines lines;
         std::size_t received = 0;
         int64_t lastActivity = 0;
         QSocketNotifier* notifier = nullptr;
@@ -125,7 +126,6 @@ private:
 
     void acceptPending();
     void readFrom(int fd);
-    void takeData(Connection& c, std::string_view data);
     // Ends a connection: delivers its lines, then closes it.
     void finish(int fd, bool takeUnendedLine);
     void closeLongestSilent();
