@@ -1,6 +1,5 @@
 #include "library/per_file_memory.h"
 
-#include "app/windows.h"
 #include "context/context.h"
 
 namespace brisk {

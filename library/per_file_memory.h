@@ -3,7 +3,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 // Bookmarks, volume, equalizer and colours remembered per file (filled in with fd.dat).
 void savePerFileMemory(AppContext& ctx);
