@@ -1,7 +1,9 @@
 #include "app/app_setup.h"
 
+#include "app/main_playlist_view.h"
 #include "app/main_views.h"
 #include "app/main_window.h"
+#include "app/playlist_wiring.h"
 #include "app/settings_controls.h"
 #include "app/startup.h"
 #include "app/tform1.h"
@@ -9,7 +11,6 @@
 #include "engine/playback.h"
 #include "engine/scanner.h"
 #include "library/tform11.h"
-#include "playlist/playlist_view_wiring.h"
 #include "playlist/tform5.h"
 #include "prefs/tform2.h"
 #include "skin/skin_startup.h"
@@ -52,11 +53,12 @@ Windows createWindows(AppContext& ctx) {
 
 void wireWindows(AppContext& ctx, Windows& w) {
     ctx.windows = &w;
+    ctx.playlistView = std::make_unique<MainPlaylistView>(ctx, w);
     initPlayback(ctx);
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
     registerSecondarySkinControls(ctx);
     wireMainWindow(ctx, w);
-    wirePlaylistViews(ctx);
+    wirePlaylistViews(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,

@@ -1,22 +1,13 @@
 #include "playlist/playlist_ops.h"
 
-#include <QFileDialog>
-#include <QListWidget>
-
-#include "app/tform1.h"
-#include "app/windows.h"
 #include "context/context.h"
 #include "engine/playback.h"
 #include "engine/playback_rules.h"
 #include "engine/scanner.h"
 #include "platform/system.h"
-#include "platform/text.h"
-#include "playlist/playlist_box.h"
 #include "playlist/playlist_model.h"
 #include "playlist/playlist_zones.h"
-#include "playlist/tform5.h"
 #include "skin/button_engine.h"
-#include "video/view_mode.h"
 
 namespace brisk {
 
@@ -29,15 +20,30 @@ constexpr int kImportDebounceMs = 2000;
 constexpr std::size_t kEditorTitleSlot = 24;
 constexpr std::size_t kEditorItemsSlot = 25;
 
-QString rowText(const StreamInfob& entry) {
-    return displayText(fileNameOf(entry.path));
+constexpr const char* kImportTitle = "Import Files";
+constexpr const char* kImportFilter =
+    "All Media files (*.mp3 *.wma *.wav *.mid *.midi *.mp1 *.mp2 *.ac3 *.m4a *.ogg *.flac "
+    "*.avi *.mpg *.mpeg *.mpe *.divx *.vob *.wmv *.mov *.ogm *.3gp *.mpv *.mp4 *.m4v *.mkv "
+    "*.asf *.flv *.m1v *.m2v *.bmp *.jpg *.gif *.png);;"
+    "Audio files (*.mp3 *.wma *.wav *.mid *.midi *.mp1 *.mp2 *.ac3 *.m4a *.ogg *.flac);;"
+    "Video files (*.avi *.mpg *.mpeg *.mpe *.divx *.vob *.wmv *.mov *.ogm *.3gp *.mpv *.mp4 "
+    "*.m4v *.mkv *.asf *.flv *.m1v *.m2v);;"
+    "Pictures (*.bmp *.jpg *.gif *.png);;"
+    "All files(*.*) (*)";
+
+// A row of the playlist: the file name, with the length and rating for drawing.
+PlaylistRow rowOf(const StreamInfob& entry) {
+    return PlaylistRow{entry.path, fileNameOf(entry.path), entry.lengthText,
+                       static_cast<int>(entry.rating)};
 }
 
-// A row of the playlist view: the file name, with the length and rating for drawing.
-void fillRow(QListWidgetItem& item, const StreamInfob& entry) {
-    item.setText(rowText(entry));
-    item.setData(PlaylistBox::LengthRole, displayText(entry.lengthText));
-    item.setData(PlaylistBox::RatingRole, static_cast<int>(entry.rating));
+std::vector<PlaylistRow> rowsOf(const PlaylistTable& t) {
+    std::vector<PlaylistRow> rows;
+    rows.reserve(t.entries.size());
+    for (const BTPlaylist& entry : t.entries) {
+        rows.push_back(rowOf(entry));
+    }
+    return rows;
 }
 
 }  // namespace
@@ -52,7 +58,6 @@ void playlistAdd(AppContext& ctx, const std::string& path) {
 }
 
 void playlistRemove(AppContext& ctx, int index) {
-    Windows& windows = *ctx.windows;
     PlaylistTable& t = ctx.playlist;
     if (index < 0 || index >= static_cast<int>(t.entries.size())) {
         return;
@@ -63,7 +68,7 @@ void playlistRemove(AppContext& ctx, int index) {
         ctx.settings.stopOnPurpose = true;
         stopEngine(ctx);
     }
-    delete windows.form1->edtPlaylist->takeItem(index);
+    ctx.playlistView->removeRow(index);
 }
 
 void playlistClear(AppContext& ctx) {
@@ -83,74 +88,37 @@ void playlistSort(AppContext& ctx, int kind) {
 }
 
 void refreshPlaylistRows(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
-    QListWidget* list = windows.form1->edtPlaylist;
-    list->setUpdatesEnabled(false);
-    list->clear();
-    for (const BTPlaylist& entry : ctx.playlist.entries) {
-        auto* item = new QListWidgetItem;
-        fillRow(*item, entry);
-        list->addItem(item);
-    }
-    list->setUpdatesEnabled(true);
+    ctx.playlistView->showRows(rowsOf(ctx.playlist));
 }
 
 void refreshPlaylistRow(AppContext& ctx, int index) {
-    Windows& windows = *ctx.windows;
-    QListWidget* list = windows.form1->edtPlaylist;
-    if (index < 0 || index >= list->count() ||
-        index >= static_cast<int>(ctx.playlist.entries.size())) {
+    if (index < 0 || index >= static_cast<int>(ctx.playlist.entries.size())) {
         return;
     }
-    fillRow(*list->item(index), ctx.playlist.entries[static_cast<std::size_t>(index)]);
+    ctx.playlistView->showRow(index, rowOf(ctx.playlist.entries[static_cast<std::size_t>(index)]));
 }
 
 void refreshWithEditor(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
-    TForm5& editor = *windows.form5;
-    editor.files->setUpdatesEnabled(false);
-    editor.files->clear();
-    for (const BTPlaylist& entry : ctx.playlist.entries) {
-        auto* item = new QListWidgetItem(rowText(entry));
-        item->setData(TForm5::PathRole, QByteArray::fromStdString(entry.path));
-        editor.files->addItem(item);
-    }
-    editor.files->setUpdatesEnabled(true);
-    editor.setWindowTitle(displayText(playlistEditorCaption(
-        ctx.messages[kEditorTitleSlot], static_cast<int>(ctx.playlist.entries.size()),
-        ctx.messages[kEditorItemsSlot])));
-    refreshPlaylistRows(ctx);
+    std::vector<PlaylistRow> rows = rowsOf(ctx.playlist);
+    ctx.playlistView->showEditor(
+        rows, playlistEditorCaption(ctx.messages[kEditorTitleSlot], static_cast<int>(rows.size()),
+                                    ctx.messages[kEditorItemsSlot]));
+    ctx.playlistView->showRows(rows);
 }
 
 void importFiles(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     if (!debounceElapsed(tickCount(), ctx.lastImportTick, kImportDebounceMs)) {
         return;
     }
-    QStringList chosen = QFileDialog::getOpenFileNames(
-        windows.form1, "Import Files", QString(),
-        "All Media files (*.mp3 *.wma *.wav *.mid *.midi *.mp1 *.mp2 *.ac3 *.m4a *.ogg *.flac "
-        "*.avi *.mpg *.mpeg *.mpe *.divx *.vob *.wmv *.mov *.ogm *.3gp *.mpv *.mp4 *.m4v *.mkv "
-        "*.asf *.flv *.m1v *.m2v *.bmp *.jpg *.gif *.png);;"
-        "Audio files (*.mp3 *.wma *.wav *.mid *.midi *.mp1 *.mp2 *.ac3 *.m4a *.ogg *.flac);;"
-        "Video files (*.avi *.mpg *.mpeg *.mpe *.divx *.vob *.wmv *.mov *.ogm *.3gp *.mpv *.mp4 "
-        "*.m4v *.mkv *.asf *.flv *.m1v *.m2v);;"
-        "Pictures (*.bmp *.jpg *.gif *.png);;"
-        "All files(*.*) (*)");
-    if (chosen.isEmpty()) {
-        return;
+    std::vector<std::string> paths = ctx.playlistView->chooseFiles(kImportTitle, kImportFilter);
+    if (!paths.empty()) {
+        importChosenFiles(ctx, paths);
     }
-    std::vector<std::string> paths;
-    for (const QString& p : chosen) {
-        paths.push_back(QFile::encodeName(p).toStdString());
-    }
-    importChosenFiles(ctx, paths);
 }
 
 void importChosenFiles(AppContext& ctx, const std::vector<std::string>& paths) {
-    Windows& windows = *ctx.windows;
     ctx.lastImportTick = tickCount();
-    if (windows.form1->ClearPlaylistonfileOpen1->isChecked()) {
+    if (ctx.playlistView->clearsPlaylistOnOpen()) {
         playlistClear(ctx);
     }
     int first = static_cast<int>(ctx.playlist.entries.size());
@@ -168,7 +136,6 @@ void importChosenFiles(AppContext& ctx, const std::vector<std::string>& paths) {
 }
 
 void toggleView(AppContext& ctx, int viewMode) {
-    Windows& windows = *ctx.windows;
     static constexpr int kViewButtons[] = {19, 20, 36, 69};
     ctx.viewMode = ctx.viewMode == viewMode ? ViewNone : viewMode;
     if (ctx.viewMode == ViewNone) {
@@ -176,7 +143,7 @@ void toggleView(AppContext& ctx, int viewMode) {
     } else {
         selectInGroup(ctx.skin, ctx.skin.viewButtons, kViewButtons[ctx.viewMode]);
     }
-    applyViewMode(ctx, *windows.form1);
+    ctx.playlistView->showViewMode();
 }
 
 }  // namespace brisk

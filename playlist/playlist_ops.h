@@ -6,7 +6,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 // Appends a file unless it is already listed, and queues it for scanning. Does not refresh.
 void playlistAdd(AppContext& ctx, const std::string& path);

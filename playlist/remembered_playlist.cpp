@@ -1,7 +1,5 @@
 #include "playlist/remembered_playlist.h"
 
-#include "app/tform1.h"
-#include "app/windows.h"
 #include "context/context.h"
 #include "playlist/playlist_model.h"
 #include "playlist/playlist_ops.h"
@@ -9,8 +7,7 @@
 namespace brisk {
 
 void loadRememberedPlaylist(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
-    if (ctx.playlistRestored || !windows.form1->RememberPlaylist1->isChecked()) {
+    if (ctx.playlistRestored || !ctx.playlistView->remembersPlaylist()) {
         return;
     }
     ctx.playlistRestored = true;

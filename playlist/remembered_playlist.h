@@ -5,7 +5,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 // Under the program folder.
 inline constexpr const char* kRememberedPlaylistFile = "bin/save/pl.txt";
