@@ -3,10 +3,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Files that still reach into the windows directly, until their views take over.
 set(pending
-    engine/playback.cpp playlist/playlist_ops.cpp playlist/remembered_playlist.cpp
-    playlist/playlist_view_wiring.cpp library/per_file_memory.cpp video/full_screen.cpp
-    video/osd.cpp video/still_picture.cpp video/video_display.cpp video/view_mode.cpp
-    skin/skin_startup.cpp prefs/language.cpp)
+    engine/playback.cpp video/full_screen.cpp video/osd.cpp video/still_picture.cpp
+    video/video_display.cpp video/view_mode.cpp skin/skin_startup.cpp prefs/language.cpp)
 file(READ ${LIST} files)
 set(found)
 foreach(file IN LISTS files)
