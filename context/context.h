@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "context/app_title.h"
 #include "engine/command_line.h"
 #include "engine/engine_instance.h"
 #include "engine/media_record.h"
@@ -26,7 +27,6 @@ namespace brisk {
 
 struct Windows;
 
-inline constexpr const char* kAppTitle = "Brisk Player 2.0.0.2";
 inline constexpr int kIdleWidth = 480;
 inline constexpr int kIdleHeight = 160;
 inline constexpr std::size_t kRatingRecordSize = 260;

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QResizeEvent>
 
-#include "context/context.h"
+#include "context/app_title.h"
 
 namespace brisk {
 
