@@ -1,6 +1,7 @@
 #include "app/app_setup.h"
 
 #include "app/main_playlist_view.h"
+#include "app/main_video_view.h"
 #include "app/main_views.h"
 #include "app/main_window.h"
 #include "app/playlist_wiring.h"
@@ -54,6 +55,7 @@ Windows createWindows(AppContext& ctx) {
 void wireWindows(AppContext& ctx, Windows& w) {
     ctx.windows = &w;
     ctx.playlistView = std::make_unique<MainPlaylistView>(ctx, w);
+    ctx.videoView = std::make_unique<MainVideoView>(ctx, w);
     initPlayback(ctx);
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
     registerSecondarySkinControls(ctx);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/main_video_view.h"
 #include "app/settings_controls.h"
 #include "app/tform1.h"
 #include "app/windows.h"
@@ -78,7 +79,13 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     loadMediaLibrary(ctx);
     paintAllButtons(ctx);
     readSkinColours(ctx);
-    applyViewMode(ctx, form);
+    {
+        // The windows' video view comes with the other windows; the main window is placed now.
+        Windows early;
+        early.form1 = &form;
+        MainVideoView view(ctx, early);
+        applyViewMode(ctx, view);
+    }
     loadPanelButtonBars(ctx);
     // 9. layout, shape and background for the first size
     arrangeMainWindow(ctx);

@@ -3,7 +3,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 bool isFullScreen(const AppContext& ctx);
 // Full screen on or off: the window one pixel larger than the screen on every side, topmost,

@@ -5,7 +5,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 // Puts a short status text over the video, with a one-pixel shadow, for about six seconds;
 // only while a video plays and the display is switched on.

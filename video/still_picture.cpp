@@ -1,17 +1,13 @@
 #include "video/still_picture.h"
 
-#include <QPixmap>
-
-#include "app/tform1.h"
-#include "app/windows.h"
 #include "context/context.h"
 #include "platform/ini.h"
 #include "skin/image_files.h"
 #include "skin/skin_compose.h"
 #include "video/full_screen.h"
 #include "video/video_display.h"
+#include "video/video_view.h"
 #include "video/view_mode.h"
-#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -26,8 +22,6 @@ bool isStillPictureFile(const std::string& path) {
 }
 
 void showStillPicture(AppContext& ctx, const std::string& path) {
-    Windows& windows = *ctx.windows;
-    TForm1& form = *windows.form1;
     ImageLoad load = loadImageFile(path);
     if (load.error.empty()) {
         ctx.stillPicture = std::move(load.bitmap);
@@ -39,8 +33,8 @@ void showStillPicture(AppContext& ctx, const std::string& path) {
         ctx.stillPicture = broken ? *broken : Bitmap(320, 240);
     }
     int w = 480, h = 400;
-    if (form.ResizeFormforVideo1->isChecked()) {
-        const QSize area = screenArea(form).size();
+    if (ctx.videoView && ctx.videoView->windowFitsVideo()) {
+        const QSize area = ctx.videoView->screenArea().size();
         w = std::max(std::min(ctx.stillPicture.width(), area.width()), 480);
         h = std::max(std::min(ctx.stillPicture.height(), area.height()), 160);
     }
@@ -56,14 +50,14 @@ void showStillPicture(AppContext& ctx, const std::string& path) {
     st.stillPicture = true;
     if (!isFullScreen(ctx)) {
         if (ctx.viewMode != ViewVideo) {
-            toggleVideoView(ctx, form);
+            toggleVideoView(ctx);
         } else {
-            applyViewMode(ctx, form);
+            applyViewMode(ctx);
         }
     }
-    repaintBackdrop(ctx, form);
-    if (!ctx.stillPicture.empty()) {
-        form.DImage->setPixmap(QPixmap::fromImage(ctx.stillPicture.view()));
+    repaintBackdrop(ctx);
+    if (ctx.videoView && !ctx.stillPicture.empty()) {
+        ctx.videoView->showStillPicture(ctx.stillPicture);
     }
 }
 

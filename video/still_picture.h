@@ -5,7 +5,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 // Image files are shown without the engine.
 bool isStillPictureFile(const std::string& path);

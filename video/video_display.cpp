@@ -1,40 +1,40 @@
 #include "video/video_display.h"
 
-#include <QPixmap>
-
-#include "app/tform1.h"
 #include "context/context.h"
 #include "skin/button_engine.h"
 #include "skin/skin_compose.h"
-#include "skin/skin_startup.h"
 #include "video/video_layout.h"
+#include "video/video_view.h"
 #include "video/view_mode.h"
-#include "windows/window_frame.h"
 
 namespace brisk {
 
-void fitVideoSurface(AppContext& ctx, TForm1& form) {
+void fitVideoSurface(AppContext& ctx) {
     const PlaybackState& st = ctx.playback;
-    if (!st.playing || !st.hasVideo) {
+    if (!st.playing || !st.hasVideo || !ctx.videoView) {
         return;
     }
-    QWidget* surface = st.stillPicture ? static_cast<QWidget*>(form.DImage) : form.VideoPanel;
-    QSize container = ctx.fullScreen ? screenArea(form).size() : form.VHouse->size();
-    Rect r = fitVideo(container.width(), container.height(), ctx.playMedia.videoWidth,
-                      ctx.playMedia.videoHeight);
-    surface->setGeometry(r.x, r.y, r.width, r.height);
+    VideoView& view = *ctx.videoView;
+    const QSize container = ctx.fullScreen ? view.screenArea().size() : view.videoAreaSize();
+    const Rect r = fitVideo(container.width(), container.height(), ctx.playMedia.videoWidth,
+                            ctx.playMedia.videoHeight);
+    view.placeSurface(st.stillPicture ? VideoSurface::Still : VideoSurface::Engine,
+                      QRect(r.x, r.y, r.width, r.height));
 }
 
-void repaintBackdrop(AppContext& ctx, TForm1& form) {
+void repaintBackdrop(AppContext& ctx) {
+    if (!ctx.videoView) {
+        return;
+    }
+    VideoView& view = *ctx.videoView;
     const PlaybackState& st = ctx.playback;
-    Bitmap backdrop(form.VImage->width(), form.VImage->height());
+    const QSize size = view.backdropSize();
+    Bitmap backdrop(size.width(), size.height());
     if (st.playing && st.hasVideo) {
-        form.DImage->setVisible(st.stillPicture);
-        form.VideoPanel->setVisible(!st.stillPicture);
-        fitVideoSurface(ctx, form);
+        view.showSurface(st.stillPicture ? VideoSurface::Still : VideoSurface::Engine);
+        fitVideoSurface(ctx);
     } else {
-        form.VideoPanel->hide();
-        form.DImage->hide();
+        view.showSurface(VideoSurface::None);
         std::string error;
         if (!ctx.skin.folder.empty()) {
             if (const Bitmap* logo = skinPiece(ctx.skin, "xtr1.png", error)) {
@@ -44,11 +44,11 @@ void repaintBackdrop(AppContext& ctx, TForm1& form) {
         }
     }
     if (!backdrop.empty()) {
-        form.VImage->setPixmap(QPixmap::fromImage(backdrop.view()));
+        view.showBackdrop(backdrop);
     }
 }
 
-void toggleVideoView(AppContext& ctx, TForm1& form) {
+void toggleVideoView(AppContext& ctx) {
     clearGroup(ctx.skin, ctx.skin.viewButtons);
     if (ctx.viewMode == ViewVideo) {
         ctx.viewMode = ViewNone;
@@ -56,7 +56,7 @@ void toggleVideoView(AppContext& ctx, TForm1& form) {
         ctx.viewMode = ViewVideo;
         selectInGroup(ctx.skin, ctx.skin.viewButtons, 36);
     }
-    applyViewMode(ctx, form);
+    applyViewMode(ctx);
 }
 
 }  // namespace brisk

@@ -7,10 +7,22 @@ class TForm1;
 
 // Sizes and centres the engine's surface (or the still picture) in the video area, or on the
 // screen in full screen. Nothing while no video plays.
-void fitVideoSurface(AppContext& ctx, TForm1& form);
+void fitVideoSurface(AppContext& ctx);
 // Black backdrop with the skin's logo while nothing plays; the fitted surface while it does.
-void repaintBackdrop(AppContext& ctx, TForm1& form);
+void repaintBackdrop(AppContext& ctx);
 // Shows the video view, or collapses it when it is showing.
-void toggleVideoView(AppContext& ctx, TForm1& form);
+void toggleVideoView(AppContext& ctx);
+
+// TRANSITIONAL: for callers that still hold the main window; they go once those callers use
+// their views.
+inline void fitVideoSurface(AppContext& ctx, TForm1&) {
+    fitVideoSurface(ctx);
+}
+inline void repaintBackdrop(AppContext& ctx, TForm1&) {
+    repaintBackdrop(ctx);
+}
+inline void toggleVideoView(AppContext& ctx, TForm1&) {
+    toggleVideoView(ctx);
+}
 
 }  // namespace brisk

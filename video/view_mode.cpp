@@ -1,33 +1,31 @@
 #include "video/view_mode.h"
 
-#include "app/tform1.h"
 #include "context/context.h"
-#include "skin/skin_startup.h"
-#include "windows/window_frame.h"
+#include "video/video_view.h"
 
 namespace brisk {
 
-void applyViewMode(AppContext& ctx, TForm1& form) {
+void applyViewMode(AppContext& ctx) {
+    if (ctx.videoView) {
+        applyViewMode(ctx, *ctx.videoView);
+    }
+}
+
+void applyViewMode(AppContext& ctx, VideoView& view) {
     if (ctx.viewMode < ViewNone || ctx.viewMode > ViewGuide) {
         return;
     }
     const PlaybackState& st = ctx.playback;
-    bool target = st.playing && st.hasVideo;
-    int width = target ? st.playWidth : ctx.idleWidth;
-    int height = ctx.viewMode == ViewNone ? ctx.idleHeight : (target ? st.playHeight : 400);
-    const std::pair<QWidget*, QWidget*> views[] = {{form.PLButtons, form.edtPlaylist},
-                                                   {form.MLButtons, form.edtMLibrary},
-                                                   {form.VButtons, form.VHouse},
-                                                   {form.MGButtons, form.MGHouse}};
-    for (int mode = 0; mode < 4; ++mode) {
-        views[mode].first->setVisible(ctx.viewMode == mode);
-        views[mode].second->setVisible(ctx.viewMode == mode);
-    }
-    form.resize(width, height);
-    const QRect s = screenArea(form);
-    form.move(s.x() + s.width() / 2 - width / 2, s.y() + s.height() / 2 - height / 2);
+    const bool target = st.playing && st.hasVideo;
+    const int width = target ? st.playWidth : ctx.idleWidth;
+    const int height = ctx.viewMode == ViewNone ? ctx.idleHeight : (target ? st.playHeight : 400);
+    view.showViewArea(ctx.viewMode);
+    // Centred on the screen.
+    const QRect s = view.screenArea();
+    view.placeMainWindow(QRect(s.x() + s.width() / 2 - width / 2,
+                               s.y() + s.height() / 2 - height / 2, width, height));
     // The layout places the shown area and, for the video view, repaints the backdrop.
-    layoutMainWindow(ctx);
+    view.layOutMainWindow();
 }
 
 }  // namespace brisk
