@@ -1,5 +1,6 @@
 #include "app/app_setup.h"
 
+#include "app/main_playback_view.h"
 #include "app/main_playlist_view.h"
 #include "app/main_video_view.h"
 #include "app/main_views.h"
@@ -56,6 +57,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     ctx.windows = &w;
     ctx.playlistView = std::make_unique<MainPlaylistView>(ctx, w);
     ctx.videoView = std::make_unique<MainVideoView>(ctx, w);
+    ctx.playbackView = std::make_unique<MainPlaybackView>(ctx, w);
     initPlayback(ctx);
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
     registerSecondarySkinControls(ctx);

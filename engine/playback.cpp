@@ -2,27 +2,18 @@
 
 #include <QTimer>
 
-#include "app/open_files.h"
-#include "app/settings_controls.h"
-#include "app/tform1.h"
-#include "app/title.h"
-#include "app/windows.h"
 #include "context/context.h"
 #include "engine/command_line.h"
 #include "engine/output_parser.h"
 #include "engine/playback_rules.h"
 #include "library/per_file_memory.h"
 #include "platform/system.h"
-#include "platform/text.h"
 #include "playlist/current_source.h"
 #include "skin/button_engine.h"
 #include "skin/skin_startup.h"
 #include "video/full_screen.h"
 #include "video/osd.h"
 #include "video/still_picture.h"
-#include "video/view_mode.h"
-#include "windows/widget_text.h"
-#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -46,11 +37,6 @@ void send(AppContext& ctx, const std::string& command) {
     }
 }
 
-void showPauseButton(TForm1& form, bool pauseVisible) {
-    form.Image31->setVisible(pauseVisible);
-    form.Image1->setVisible(!pauseVisible);
-}
-
 // Before an action that needs a running engine: resume it.
 void resumeIfPaused(AppContext& ctx) {
     if (ctx.playback.paused && ctx.playback.playing) {
@@ -58,10 +44,10 @@ void resumeIfPaused(AppContext& ctx) {
     }
 }
 
-CommandLineSettings commandLineSettings(const AppContext& ctx, const Windows& windows) {
-    CommandLineSettings s = commandLineSettingsOf(gatherSettings(ctx, windows));
+CommandLineSettings commandLineSettings(const AppContext& ctx) {
+    CommandLineSettings s = ctx.playbackView->engineSettings();
     s.programFolder = ctx.system.programFolder;
-    s.windowId = static_cast<uint64_t>(windows.form1->VideoPanel->winId());
+    s.windowId = ctx.playbackView->videoSurfaceId();
     s.equalizer = ctx.settings.equalizer;
     return s;
 }
@@ -86,11 +72,11 @@ void cancelPendingSkip(PlaybackState& st) {
 }
 
 void skipUnplayableLater(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     st.skipPending = true;
     const int generation = ++st.skipGeneration;
-    QTimer::singleShot(kUnplayableSkipMs, windows.form1, [&ctx, &windows, generation] {
+    // Tied to the position timer, so it is dropped when the windows go.
+    QTimer::singleShot(kUnplayableSkipMs, &ctx.playbackView->positionTimer(), [&ctx, generation] {
         PlaybackState& now = ctx.playback;
         if (now.skipPending && now.skipGeneration == generation) {
             now.skipPending = false;
@@ -100,16 +86,15 @@ void skipUnplayableLater(AppContext& ctx) {
 }
 
 void mediaStarted(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     ctx.playback.failedInARow = 0;
     std::string path = currentSourcePath(ctx, currentSourceIndex(ctx));
-    setTitle(windows, fileNameOf(path) + kPlayingTitleSuffix);
+    ctx.playbackView->showPlayingTitle(fileNameOf(path));
     applyPerFileMemory(ctx);
     copyToStreamInfo(ctx.playMedia, ctx.nowPlaying);
     layoutPlaying(ctx);
     ctx.playback.opening = false;
     ctx.playback.mediaBegan = true;
-    windows.form1->Timer->start(1000);
+    ctx.playbackView->positionTimer().start(1000);
 }
 
 void restartNow(AppContext& ctx) {
@@ -132,14 +117,12 @@ void restartNow(AppContext& ctx) {
 }  // namespace
 
 void initPlayback(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     ctx.playbackEngine = std::make_unique<EngineInstance>(ctx.gate);
     // Status lines only move the time label: a tenth of a second of delay is not seen.
     ctx.playbackEngine->setGatherMs(100);
-    ctx.playbackEngine->setSinks(
-        [&ctx, &windows](const std::string& line) { onPlaybackLine(ctx, line); },
-        [&ctx, &windows](int) { onPlaybackExit(ctx); });
-    QObject::connect(windows.form1->Timer, &QTimer::timeout, [&ctx] {
+    ctx.playbackEngine->setSinks([&ctx](const std::string& line) { onPlaybackLine(ctx, line); },
+                                 [&ctx](int) { onPlaybackExit(ctx); });
+    QObject::connect(&ctx.playbackView->positionTimer(), &QTimer::timeout, [&ctx] {
         if (ctx.playback.playing) {
             send(ctx, "get_percent_pos");
         }
@@ -157,22 +140,21 @@ void shutdownPlayback(AppContext& ctx) {
 }
 
 void startEngine(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     st.playing = false;
     st.paused = false;
     st.mediaBegan = false;
     ctx.settings.stopOnPurpose = false;
-    if (windows.form1->OnTopwhileplayig1->isChecked()) {
-        setStaysOnTop(*windows.form1, true);
+    if (ctx.playbackView->choices().onTopWhilePlaying) {
+        ctx.playbackView->keepAboveOthers(true);
     }
-    ctx.playCommandLine = buildCommandLine(commandLineSettings(ctx, windows), ctx.playFile);
+    ctx.playCommandLine = buildCommandLine(commandLineSettings(ctx), ctx.playFile);
     EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
     if (!ctx.playbackEngine->start(ctx.playCommandLine.args, ctx.system.programFolder, env)) {
         // The exit handling has run. No file can play without the engine: nothing is skipped.
         cancelPendingSkip(st);
         st.failedInARow = 0;
-        windows.form1->lblStatus->setText("Cannot start the playback engine");
+        ctx.playbackView->setStatusText("Cannot start the playback engine");
         return;
     }
     send(ctx, st.muted ? std::string("mute") : volumeCommand(ctx.volume));
@@ -196,7 +178,6 @@ void stopEngine(AppContext& ctx) {
 }
 
 void openMedia(AppContext& ctx, const std::string& path, OpenOrigin origin) {
-    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
     int64_t now = tickCount();
     if (origin == OpenOrigin::User && !debounceElapsed(now, st.lastOpenTick, kOpenDebounceMs)) {
@@ -207,7 +188,7 @@ void openMedia(AppContext& ctx, const std::string& path, OpenOrigin origin) {
         showStillPicture(ctx, path);
         return;
     }
-    windows.form1->lblStatus->setText("Opening ...");
+    ctx.playbackView->setStatusText("Opening ...");
     st.opening = true;
     st.engineOpen = true;
     st.lastOpenTick = now;
@@ -247,12 +228,11 @@ void stopPlayback(AppContext& ctx) {
 }
 
 void play(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     if (ctx.playlist.entries.empty()) {
         if (isFullScreen(ctx)) {
             leaveFullScreen(ctx);
         }
-        showOpenFilesDialog(ctx, windows);
+        ctx.playbackView->askForFilesToOpen();
     }
     int current = currentSourceIndex(ctx);
     std::string path = currentSourcePath(ctx, current);
@@ -265,22 +245,21 @@ void play(AppContext& ctx) {
 }
 
 void pauseToggle(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
-    TForm1& form = *windows.form1;
+    PlaybackView& view = *ctx.playbackView;
     if (st.paused) {
         st.paused = false;
         resetIgnoredMoves(ctx);
-        form.Timer->start(1000);
+        view.positionTimer().start(1000);
         send(ctx, "pause");
-        showPauseButton(form, true);
+        view.showPlayingState(true);
         showOsdMessage(ctx, "[Playing]");
     } else {
         st.paused = true;
         resetIgnoredMoves(ctx);
-        form.Timer->stop();
+        view.positionTimer().stop();
         send(ctx, "pause");
-        showPauseButton(form, false);
+        view.showPlayingState(false);
         showOsdMessage(ctx, "[Paused]");
     }
 }
@@ -385,7 +364,6 @@ void videoPanelReplaced(AppContext& ctx) {
 }
 
 void onPlaybackLine(AppContext& ctx, const std::string& line) {
-    Windows& windows = *ctx.windows;
     if (ctx.playback.retiring) {
         return;
     }
@@ -398,8 +376,7 @@ void onPlaybackLine(AppContext& ctx, const std::string& line) {
             layoutPlaying(ctx);
             break;
         case LineEffect::ProgressText:
-            windows.form1->lblProgress->setText(displayText(r.progressText));
-            placeProgressLabel(*windows.form1);
+            ctx.playbackView->setPositionText(r.progressText);
             break;
         case LineEffect::PositionAnswer:
             repaintPositionSliders(ctx);
@@ -410,8 +387,8 @@ void onPlaybackLine(AppContext& ctx, const std::string& line) {
 }
 
 void onPlaybackExit(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
+    PlaybackView& view = *ctx.playbackView;
     st.screenshotCounter = 0;
     if (st.retiring) {
         return;  // the restart is in charge
@@ -422,21 +399,21 @@ void onPlaybackExit(AppContext& ctx) {
     st.playing = false;
     st.opening = false;
     st.engineOpen = false;
-    windows.form1->Timer->stop();
+    view.positionTimer().stop();
     resetMediaRecord(ctx.playMedia);
     savePerFileMemory(ctx);
     layoutIdle(ctx);
-    setTitle(windows, kEndedTitle);
-    if (windows.form1->OnTopwhileplayig1->isChecked()) {
-        setStaysOnTop(*windows.form1, false);
+    view.showIdleTitle();
+    const PlaybackChoices choices = view.choices();
+    if (choices.onTopWhilePlaying) {
+        view.keepAboveOthers(false);
     }
     if (!st.mediaBegan && !ctx.settings.stopOnPurpose) {
         ++st.failedInARow;
     }
     EndAction action =
-        endOfInstance({st.restarting, st.mediaBegan, ctx.settings.stopOnPurpose,
-                       windows.form1->RepeatMedia1->isChecked(), currentSourceIndex(ctx),
-                       currentSourceLastIndex(ctx), st.failedInARow});
+        endOfInstance({st.restarting, st.mediaBegan, ctx.settings.stopOnPurpose, choices.repeat,
+                       currentSourceIndex(ctx), currentSourceLastIndex(ctx), st.failedInARow});
     switch (action) {
         case EndAction::RestartInCharge:
         case EndAction::StayIdle:
@@ -449,8 +426,7 @@ void onPlaybackExit(AppContext& ctx) {
             break;
         case EndAction::ReportUnplayable:
         case EndAction::ReportUnplayableAndSkip:
-            windows.form1->lblStatus->setText(
-                displayText(cannotPlayText(currentSourcePath(ctx, currentSourceIndex(ctx)))));
+            view.setStatusText(cannotPlayText(currentSourcePath(ctx, currentSourceIndex(ctx))));
             if (action == EndAction::ReportUnplayableAndSkip) {
                 skipUnplayableLater(ctx);
             } else {
@@ -461,16 +437,14 @@ void onPlaybackExit(AppContext& ctx) {
 }
 
 void layoutPlaying(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
-    TForm1& form = *windows.form1;
-    const QSize area = screenArea(form).size();
-    WindowSize size =
-        playingWindowSize(form.ResizeFormforVideo1->isChecked(), ctx.playMedia.videoWidth,
-                          ctx.playMedia.videoHeight, area.width(), area.height());
+    PlaybackView& view = *ctx.playbackView;
+    const QSize area = view.screenSize();
+    WindowSize size = playingWindowSize(view.choices().resizeForVideo, ctx.playMedia.videoWidth,
+                                        ctx.playMedia.videoHeight, area.width(), area.height());
     st.playWidth = size.width;
     st.playHeight = size.height;
-    showPauseButton(form, true);
+    view.showPlayingState(true);
     if (isFullScreen(ctx)) {
         refreshFullScreenLayout(ctx);
     } else if (st.hasVideo) {
@@ -478,23 +452,21 @@ void layoutPlaying(AppContext& ctx) {
             ctx.viewMode = ViewVideo;
             selectInGroup(ctx.skin, ctx.skin.viewButtons, 36);
         }
-        applyViewMode(ctx, form);
+        view.arrangeForViewMode();
     }
     repaintBackground(ctx);
     st.opening = false;
-    form.lblStatus->clear();
+    view.setStatusText("");
 }
 
 void layoutIdle(AppContext& ctx) {
-    Windows& windows = *ctx.windows;
     PlaybackState& st = ctx.playback;
-    TForm1& form = *windows.form1;
-    form.lblProgress->setText("00:00:00/00:00:00");
-    placeProgressLabel(form);
+    PlaybackView& view = *ctx.playbackView;
+    view.setPositionText("00:00:00/00:00:00");
     st.playWidth = 480;
     st.playHeight = 160;
-    form.VideoPanel->hide();
-    showPauseButton(form, false);
+    view.hideVideo();
+    view.showPlayingState(false);
     st.positionValue = 0;
     ctx.settings.equalizer.fill(500);
     ctx.colourSliders.fill(0);
@@ -504,11 +476,11 @@ void layoutIdle(AppContext& ctx) {
     if (isFullScreen(ctx)) {
         refreshFullScreenLayout(ctx);
     } else {
-        applyViewMode(ctx, form);
+        view.arrangeForViewMode();
     }
     repaintBackground(ctx);
     st.opening = false;
-    form.lblStatus->clear();
+    view.setStatusText("");
 }
 
 }  // namespace brisk

@@ -5,7 +5,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 // Creates the playback engine and connects its lines, its exit and the position timer.
 void initPlayback(AppContext& ctx);
