@@ -2,7 +2,7 @@
 # cmake -DROOT=<source folder> -DLIST=<file holding the files to check> -P check_app_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 # Files that still reach into the windows directly, until their views take over.
-set(pending engine/playback.cpp skin/skin_startup.cpp prefs/language.cpp)
+set(pending skin/skin_startup.cpp prefs/language.cpp)
 file(READ ${LIST} files)
 set(found)
 foreach(file IN LISTS files)
