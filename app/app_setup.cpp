@@ -1,5 +1,6 @@
 #include "app/app_setup.h"
 
+#include "app/main_language_view.h"
 #include "app/main_playback_view.h"
 #include "app/main_playlist_view.h"
 #include "app/main_video_view.h"
@@ -7,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/playlist_wiring.h"
 #include "app/settings_controls.h"
+#include "app/skin_host.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "context/context.h"
@@ -56,11 +58,12 @@ Windows createWindows(AppContext& ctx) {
 void wireWindows(AppContext& ctx, Windows& w) {
     ctx.windows = &w;
     ctx.playlistView = std::make_unique<MainPlaylistView>(ctx, w);
+    ctx.languageView = std::make_unique<MainLanguageView>(w);
     ctx.videoView = std::make_unique<MainVideoView>(ctx, w);
     ctx.playbackView = std::make_unique<MainPlaybackView>(ctx, w);
     initPlayback(ctx);
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
-    registerSecondarySkinControls(ctx);
+    registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
     wirePlaylistViews(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });

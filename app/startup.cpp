@@ -6,6 +6,7 @@
 
 #include "app/main_video_view.h"
 #include "app/settings_controls.h"
+#include "app/skin_host.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -66,7 +67,7 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     // 5. early read of the settings
     loadEarlySettings(ctx);
     // 6. skin tables and shared images
-    createSkinTables(ctx, form);
+    createSkinTables(ctx, std::make_unique<MainSkinHost>(ctx, form));
     // 7. ratings, kept open for the whole run
     if (auto e = ctx.ratings.open(ctx.path("bin/save/ratings.dat"), kRatingRecordSize)) {
         ctx.report(*e);

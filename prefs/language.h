@@ -5,7 +5,6 @@
 namespace brisk {
 
 struct AppContext;
-struct Windows;
 
 // Fills the preferences' language list from bin/lang/*.txt.
 void ListLanguages(AppContext& ctx);

@@ -95,6 +95,12 @@ int progressLabelLeft(const Box& seek, int labelWidth) {
     return std::min(seek.width - 89, seek.right() - labelWidth);
 }
 
+StatusRow statusRow(const Box& seek, Box time, Box status) {
+    time.left = progressLabelLeft(seek, time.width);
+    status.width = std::max(0, time.left - status.left - 4);
+    return {time, status};
+}
+
 Box titleLabelBox(int windowWidth, PixelSize label) {
     return Box{(windowWidth - 50) / 2 - label.width / 2, 8, label.width, label.height};
 }

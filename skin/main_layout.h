@@ -27,6 +27,14 @@ std::map<std::string, Box> layoutMainWindow(int width, int height,
 // wider than the room there, so that it ends with the bar instead of running off the window.
 int progressLabelLeft(const Box& seek, int labelWidth);
 
+// The time label, sized to its text, placed by the seek bar; the status label, on the same row,
+// ends a little before it.
+struct StatusRow {
+    Box time;
+    Box status;
+};
+StatusRow statusRow(const Box& seek, Box time, Box status);
+
 // The title label's place for a label of the given width.
 Box titleLabelBox(int windowWidth, PixelSize label);
 

@@ -1,33 +1,15 @@
 #include "skin/skin_startup.h"
 
-#include <QPainterPath>
-#include <QPixmap>
-#include <QRegion>
-
-#include "app/skin_host.h"
-#include "app/tform1.h"
-#include "app/windows.h"
 #include "context/context.h"
-#include "platform/text.h"
 #include "skin/button_engine.h"
 #include "skin/main_layout.h"
 #include "skin/resample.h"
 #include "skin/skin_compose.h"
 #include "skin/slider_engine.h"
-#include "video/tform8.h"
-#include "video/video_display.h"
-#include "windows/tform10.h"
-#include "windows/tform14.h"
-#include "windows/tform7.h"
-#include "windows/tform9.h"
 
 namespace brisk {
 
 namespace {
-
-MainSkinHost* host(AppContext& ctx) {
-    return static_cast<MainSkinHost*>(ctx.skinHost.get());
-}
 
 // Tells the user about a skin error once, not again while the same error repeats.
 void reportSkinError(AppContext& ctx, const std::optional<std::string>& error) {
@@ -51,25 +33,24 @@ std::string currentSkinFolder(AppContext& ctx) {
     return skinFolder(ctx.system.programFolder, name);
 }
 
-void setLabelColour(QLabel* label, Rgb c) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
-    label->setPalette(pal);
-}
-
 }  // namespace
 
-void createSkinTables(AppContext& ctx, TForm1& form) {
-    ctx.skin.folder = currentSkinFolder(ctx);
-    ctx.skinHost = std::make_unique<MainSkinHost>(ctx, form);
+void installSkinHost(AppContext& ctx, std::unique_ptr<SkinHost> host) {
+    ctx.skinHost = std::move(host);
     ctx.skin.host = ctx.skinHost.get();
+}
+
+void createSkinTables(AppContext& ctx, std::unique_ptr<SkinHost> host) {
+    ctx.skin.folder = currentSkinFolder(ctx);
+    installSkinHost(ctx, std::move(host));
     ctx.skin.windowShown.fill(false);
     ctx.skin.windowShown[static_cast<std::size_t>(SkinWindow::Main)] = true;
     initButtonTable(ctx.skin);
     int volume = ctx.volume;
     initSliderTable(ctx.skin);
     ctx.skin.sliders[1].value = ctx.skin.sliders[17].value = volume;
-    ctx.skin.canvas.resize(form.width(), form.height());
+    const PixelSize size = ctx.skinHost->mainWindowSize();
+    ctx.skin.canvas.resize(size.width, size.height);
     ctx.skin.pieces.clear();
     ctx.skin.budget = {};
 }
@@ -86,41 +67,27 @@ void loadButtonImages(AppContext& ctx) {
     }
 }
 
-void setMainWindowRegion(QWidget& form, int diameter) {
-    if (diameter <= 0) {
-        form.setMask(QRegion(form.rect()));
-        return;
-    }
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, form.width(), form.height()), diameter / 2.0, diameter / 2.0);
-    form.setMask(QRegion(path.toFillPolygon().toPolygon()));
-    form.update();
-}
-
-void dressSecondaryWindow(AppContext& ctx, QWidget& window, QLabel* background,
-                          const char* backgroundFile, const std::vector<QLabel*>& labels,
-                          const char* textKey, QLabel* picture, const char* pictureFile) {
-    setMainWindowRegion(window, 16);
+SecondaryWindowLook secondaryWindowLook(AppContext& ctx, const char* backgroundFile,
+                                        PixelSize backgroundSize, const char* textKey,
+                                        const char* pictureFile) {
+    SecondaryWindowLook look;
     if (ctx.skin.folder.empty()) {
-        return;
+        return look;
     }
+    look.skinned = true;
     std::string error;
     if (const Bitmap* piece = skinPiece(ctx.skin, backgroundFile, error)) {
-        Bitmap stretched(background->width(), background->height());
-        resampleBitmap(*piece, stretched);
-        if (!stretched.empty()) {
-            background->setPixmap(QPixmap::fromImage(stretched.view()));
-        }
+        look.background.resize(backgroundSize.width, backgroundSize.height);
+        resampleBitmap(*piece, look.background);
     }
-    if (picture && pictureFile) {
+    if (pictureFile) {
         if (const Bitmap* piece = skinPiece(ctx.skin, pictureFile, error)) {
-            picture->setPixmap(QPixmap::fromImage(piece->view()));
+            look.picture = *piece;
         }
     }
     reportSkinError(ctx, error.empty() ? std::nullopt : std::optional<std::string>(error));
-    for (QLabel* label : labels) {
-        setLabelColour(label, ctx.skin.colours.get(textKey));
-    }
+    look.text = ctx.skin.colours.get(textKey);
+    return look;
 }
 
 void paintAllSliders(AppContext& ctx) {
@@ -140,139 +107,87 @@ void readSkinColours(AppContext& ctx) {
         reportSkinError(ctx, error);
         return;
     }
-    TForm1& form = host(ctx)->form();
-    setLabelColour(form.lblCurrentFile, ctx.skin.colours.get("fntext"));
-    setLabelColour(form.lblProgress, ctx.skin.colours.get("ptext"));
-    setLabelColour(form.lblStatus, ctx.skin.colours.get("stext"));
+    const SkinColours& colours = ctx.skin.colours;
+    ctx.skinHost->showTextColours(colours.get("fntext"), colours.get("ptext"),
+                                  colours.get("stext"));
     reportSkinError(ctx, loadPlaylistLook(ctx.skin));
-    form.edtPlaylist->setLook(&ctx.skin.playlist);
-    form.edtPlaylist->viewport()->update();
+    ctx.skinHost->showPlaylistLook(ctx.skin.playlist);
 }
 
 void loadPanelButtonBars(AppContext& ctx) {
     if (ctx.skin.folder.empty()) {
         return;
     }
-    TForm1& form = host(ctx)->form();
     for (const PanelBarFiles& piece : kPanelBarFiles) {
         SkinImage image = loadSkinImage(ctx.skin.folder + piece.file, ctx.skin.budget);
         if (!image.ok()) {
             reportSkinError(ctx, image.error);
             return;
         }
-        if (auto* control = form.findChild<QLabel*>(piece.control)) {
-            control->resize(image.bitmap.width(), image.bitmap.height());
-            control->setPixmap(QPixmap::fromImage(image.bitmap.view()));
-        }
+        ctx.skinHost->showPanelBarPiece(piece.control, image.bitmap);
     }
-    for (QWidget* bar : {form.PLButtons, form.MLButtons, form.VButtons, form.MGButtons}) {
-        form.layoutBar(bar);
-    }
+    ctx.skinHost->arrangePanelBars();
 }
 
 void layoutMainWindow(AppContext& ctx) {
     if (ctx.fullScreen || !ctx.skinHost) {
         return;
     }
-    TForm1& form = host(ctx)->form();
+    SkinHost& host = *ctx.skinHost;
     // The labels take their text's size; the status text is as high as the time.
-    form.lblCurrentFile->adjustSize();
-    form.lblProgress->adjustSize();
-    form.lblStatus->resize(form.lblStatus->width(), form.lblProgress->height());
+    host.fitToText("lblCurrentFile");
+    host.fitToText("lblProgress");
+    std::map<std::string, Box> boxes = host.controlBoxes();
+    boxes["lblStatus"].height = boxes["lblProgress"].height;
     std::map<std::string, PixelSize> sizes;
-    std::map<std::string, QWidget*> controls;
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (!w->objectName().isEmpty()) {
-            std::string name = w->objectName().toStdString();
-            sizes.emplace(name, PixelSize{w->width(), w->height()});
-            controls.emplace(std::move(name), w);
-        }
+    for (const auto& [name, box] : boxes) {
+        sizes.emplace(name, PixelSize{box.width, box.height});
     }
-    for (const auto& [name, box] :
-         brisk::layoutMainWindow(form.width(), form.height(), sizes, ctx.viewMode)) {
-        if (auto it = controls.find(name); it != controls.end()) {
-            it->second->setGeometry(box.left, box.top, box.width, box.height);
-        }
-    }
-    placeProgressLabel(form);
+    const PixelSize window = host.mainWindowSize();
+    std::map<std::string, Box> placed =
+        brisk::layoutMainWindow(window.width, window.height, sizes, ctx.viewMode);
     if (ctx.viewMode == ViewVideo) {
-        form.VImage->setGeometry(form.VHouse->rect());
-        repaintBackdrop(ctx, form);
+        const Box house = placed["VHouse"];
+        placed["VImage"] = Box{0, 0, house.width, house.height};
+    }
+    host.placeControls(placed);
+    placeProgressLabel(ctx);
+    if (ctx.viewMode == ViewVideo) {
+        host.repaintBackdrop();
     }
 }
 
-void placeProgressLabel(TForm1& form) {
-    form.lblProgress->adjustSize();
-    const QRect seek = form.Image15->geometry();
-    form.lblProgress->move(progressLabelLeft(Box{seek.x(), seek.y(), seek.width(), seek.height()},
-                                             form.lblProgress->width()),
-                           form.lblProgress->y());
-    // The status text ends where the time begins.
-    form.lblStatus->resize(std::max(0, form.lblProgress->x() - form.lblStatus->x() - 4),
-                           form.lblStatus->height());
+void placeProgressLabel(AppContext& ctx) {
+    if (!ctx.skinHost) {
+        return;
+    }
+    SkinHost& host = *ctx.skinHost;
+    host.fitToText("lblProgress");
+    const StatusRow row = statusRow(host.controlBox("Image15"), host.controlBox("lblProgress"),
+                                    host.controlBox("lblStatus"));
+    host.placeControls({{"lblProgress", row.time}, {"lblStatus", row.status}});
 }
 
 void composeMainBackground(AppContext& ctx) {
     if (ctx.fullScreen || !ctx.skinHost || ctx.skin.folder.empty()) {
         return;
     }
-    TForm1& form = host(ctx)->form();
-    auto error =
-        brisk::composeMainBackground(ctx.skin, form.Image58->width(), form.Image58->height());
+    const Box background = ctx.skinHost->controlBox("Image58");
+    auto error = brisk::composeMainBackground(ctx.skin, background.width, background.height);
     if (error) {
         reportSkinError(ctx, error);
         return;
     }
-    form.Image58->setPixmap(QPixmap::fromImage(ctx.skin.canvas.view()));
+    ctx.skinHost->showBackground(ctx.skin.canvas);
 }
 
 void arrangeMainWindow(AppContext& ctx) {
     if (!ctx.skinHost) {
         return;
     }
-    TForm1& form = host(ctx)->form();
     layoutMainWindow(ctx);
-    setMainWindowRegion(form, ctx.fullScreen ? 0 : 16);
+    ctx.skinHost->shapeMainWindow(ctx.fullScreen ? 0 : 16);
     composeMainBackground(ctx);
-}
-
-void registerSecondarySkinControls(AppContext& ctx) {
-    MainSkinHost* h = host(ctx);
-    if (!h) {
-        return;
-    }
-    Windows& w = *ctx.windows;
-    TForm8& c = *w.form8;
-    const std::pair<int, QLabel*> controlsButtons[] = {{17, c.Image16}, {18, c.Image17},
-                                                       {44, c.Image15}, {45, c.Image1},
-                                                       {46, c.Image2},  {66, c.Image18}};
-    for (auto [index, control] : controlsButtons) {
-        h->registerButton(index, control);
-    }
-    QLabel* bands[] = {c.Image4, c.Image5,  c.Image6,  c.Image7,  c.Image8,
-                       c.Image9, c.Image10, c.Image11, c.Image12, c.Image13};
-    for (int i = 0; i < 10; ++i) {
-        h->registerSlider(2 + i, bands[i]);
-    }
-    QLabel* colours[] = {c.Image21, c.Image22, c.Image23, c.Image24};
-    for (int i = 0; i < 4; ++i) {
-        h->registerSlider(12 + i, colours[i]);
-    }
-    h->registerButton(29, w.form7->ImageClose);
-    h->registerButton(47, w.form9->Image1);
-    h->registerButton(48, w.form9->Image2);
-    h->registerButton(49, w.form9->Image3);
-    h->registerButton(50, w.form9->Image4);
-    h->registerButton(51, w.form10->Image1);
-    h->registerButton(52, w.form10->Image2);
-    h->registerButton(53, w.form10->Image3);
-    h->registerButton(64, w.form14->Image1);
-    h->registerButton(65, w.form14->Image2);
-    h->watchWindow(w.form8, SkinWindow::Controls);
-    h->watchWindow(w.form7, SkinWindow::MediaInfo);
-    h->watchWindow(w.form9, SkinWindow::Wizard);
-    h->watchWindow(w.form10, SkinWindow::Updater);
-    h->watchWindow(w.form14, SkinWindow::MinimiseQuestion);
 }
 
 void reloadSkin(AppContext& ctx) {
@@ -321,8 +236,8 @@ void repaintEqualizerAndColourSliders(AppContext& ctx) {
 }
 
 void repaintBackground(AppContext& ctx) {
-    if (MainSkinHost* h = host(ctx)) {
-        repaintBackdrop(ctx, h->form());
+    if (ctx.skinHost) {
+        ctx.skinHost->repaintBackdrop();
     }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+#include "skin/bitmap.h"
+#include "skin/skin_metrics.h"
+#include "types/records.h"
 
 class QLabel;
 class QWidget;
@@ -8,20 +13,14 @@ class QWidget;
 namespace brisk {
 
 struct AppContext;
-struct Windows;
+class SkinHost;
 class TForm1;
 
-// The skin's steps of the start-up sequence, in the order they run.
-void createSkinTables(AppContext& ctx, TForm1& form);
+// The skin's steps of the start-up sequence, in the order they run. The host is the windows'
+// side of the skin; it stays with the context until the skin's pictures are freed.
+void createSkinTables(AppContext& ctx, std::unique_ptr<SkinHost> host);
 void loadSliderImages(AppContext& ctx);
 void loadButtonImages(AppContext& ctx);
-void setMainWindowRegion(QWidget& window, int diameter);
-// A skinned secondary window as it is shown: its background stretched to the background
-// control, rounded corners, its picture, and its labels in the skin's text colour.
-void dressSecondaryWindow(AppContext& ctx, QWidget& window, QLabel* background,
-                          const char* backgroundFile, const std::vector<QLabel*>& labels,
-                          const char* textKey, QLabel* picture = nullptr,
-                          const char* pictureFile = nullptr);
 void paintAllSliders(AppContext& ctx);
 void paintAllButtons(AppContext& ctx);
 void readSkinColours(AppContext& ctx);
@@ -31,12 +30,24 @@ void arrangeMainWindow(AppContext& ctx);
 void layoutMainWindow(AppContext& ctx);
 void composeMainBackground(AppContext& ctx);
 // Sizes the time label to its text and places it and the status label beside it.
-void placeProgressLabel(TForm1& form);
-// The secondary windows' skinned controls, once those windows exist.
-void registerSecondarySkinControls(AppContext& ctx);
+void placeProgressLabel(AppContext& ctx);
+// Hands the skin a new host, for instance one that also knows the secondary windows.
+void installSkinHost(AppContext& ctx, std::unique_ptr<SkinHost> host);
 // After the current skin changed.
 void reloadSkin(AppContext& ctx);
 void freeSkinImages(AppContext& ctx);
+
+// How a skinned secondary window looks: its background stretched to the given size, its
+// picture and its text colour. Nothing when no skin is loaded; an error is reported.
+struct SecondaryWindowLook {
+    bool skinned = false;
+    Bitmap background;
+    Bitmap picture;
+    Rgb text{};
+};
+SecondaryWindowLook secondaryWindowLook(AppContext& ctx, const char* backgroundFile,
+                                        PixelSize backgroundSize, const char* textKey,
+                                        const char* pictureFile);
 
 }  // namespace brisk
 
@@ -47,5 +58,20 @@ void repaintPositionSliders(AppContext& ctx);
 void repaintMuteButton(AppContext& ctx);
 void repaintEqualizerAndColourSliders(AppContext& ctx);
 void repaintBackground(AppContext& ctx);
+
+}  // namespace brisk
+
+// Window code: these take the windows themselves and are built with them.
+namespace brisk {
+
+void setMainWindowRegion(QWidget& window, int diameter);
+void setLabelColour(QLabel* label, Rgb colour);
+// A skinned secondary window as it is shown: its background stretched to the background
+// control, rounded corners, its picture, and its labels in the skin's text colour.
+void dressSecondaryWindow(AppContext& ctx, QWidget& window, QLabel* background,
+                          const char* backgroundFile, const std::vector<QLabel*>& labels,
+                          const char* textKey, QLabel* picture = nullptr,
+                          const char* pictureFile = nullptr);
+void placeProgressLabel(TForm1& form);
 
 }  // namespace brisk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "skin/bitmap.h"
+#include "skin/main_layout.h"
 #include "skin/skin_files.h"
 #include "skin/skin_metrics.h"
 
@@ -42,7 +43,9 @@ struct BTTrackBars {
 enum class SkinWindow { Main, Controls, MediaInfo, Wizard, Updater, RateFile, MinimiseQuestion };
 inline constexpr int kSkinWindowCount = 7;
 
-// What the skin engine asks of the windows.
+struct PlaylistLook;
+
+// What the skin engine and the skin's start-up ask of the windows.
 class SkinHost {
 public:
     virtual ~SkinHost() = default;
@@ -54,6 +57,27 @@ public:
     virtual void clearStatusHint() = 0;
     // Bookmarks 0..1000 of the file playing, or none.
     virtual std::vector<int> bookmarks() = 0;
+
+    // The main window: its size, and its corners rounded with the given diameter (0: square).
+    virtual PixelSize mainWindowSize() = 0;
+    virtual void shapeMainWindow(int cornerDiameter) = 0;
+    // The main window's named controls and their boxes, each within its parent; a name that
+    // is not there gives an empty box.
+    virtual std::map<std::string, Box> controlBoxes() = 0;
+    virtual Box controlBox(const std::string& control) = 0;
+    virtual void placeControls(const std::map<std::string, Box>& boxes) = 0;
+    // Sizes a text control to its text.
+    virtual void fitToText(const std::string& control) = 0;
+    // The composed background, at the size of its control.
+    virtual void showBackground(const Bitmap& picture) = 0;
+    virtual void showTextColours(Rgb fileName, Rgb time, Rgb status) = 0;
+    virtual void showPlaylistLook(const PlaylistLook& look) = 0;
+    // One piece of a panel bar, by the control that shows it at the picture's size; the bars
+    // then place their pieces again.
+    virtual void showPanelBarPiece(const std::string& control, const Bitmap& picture) = 0;
+    virtual void arrangePanelBars() = 0;
+    // What shows in the video area while no video plays.
+    virtual void repaintBackdrop() = 0;
 };
 
 // A group of buttons of which at most one is latched.

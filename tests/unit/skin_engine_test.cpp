@@ -7,6 +7,7 @@
 #include "skin/main_layout.h"
 #include "skin/skin_compose.h"
 #include "skin/slider_engine.h"
+#include "tests/support/recording_skin_host.h"
 #include "tests/support/test_support.h"
 
 namespace brisk {
@@ -18,28 +19,12 @@ Rgb pixel(const Bitmap& b, int x, int y) {
 }
 
 // Records what the engine shows, with controls of fixed sizes.
-class RecordingHost : public SkinHost {
-public:
-    std::map<int, Rgb> buttonShown;  // top-left pixel of the last picture per button
-    std::map<int, Bitmap> sliderShown;
-    std::map<int, PixelSize> sliderSizes{
-        {0, kSeekBarSize},    {1, kVolumeBarSize},    {2, kBandSize},      {7, kBandSize},
-        {12, kColourBarSize}, {16, kFullSeekBarSize}, {17, kVolumeBarSize}};
-    std::vector<int> marks;
-    int statusClears = 0;
-
-    void showButtonPicture(int index, const Bitmap& picture) override {
-        buttonShown[index] = pixel(picture, 0, 0);
+struct RecordingHost : test::RecordingSkinHost {
+    RecordingHost() {
+        sliderSizes = {{0, kSeekBarSize},   {1, kVolumeBarSize},  {2, kBandSize},
+                       {7, kBandSize},      {12, kColourBarSize}, {16, kFullSeekBarSize},
+                       {17, kVolumeBarSize}};
     }
-    void showSliderPicture(int index, const Bitmap& picture) override {
-        sliderShown[index] = picture;
-    }
-    PixelSize sliderControlSize(int index) override {
-        auto it = sliderSizes.find(index);
-        return it == sliderSizes.end() ? PixelSize{0, 0} : it->second;
-    }
-    void clearStatusHint() override { ++statusClears; }
-    std::vector<int> bookmarks() override { return marks; }
 };
 
 constexpr Rgb kNormal{10, 10, 10}, kHover{20, 20, 20}, kPressed{30, 30, 30};
@@ -66,7 +51,7 @@ struct SkinFixture : ::testing::Test {
                 test::solidBitmap(9, 14, {255, 255, 255})};
         }
     }
-    Rgb shown(int i) { return host.buttonShown.at(i); }
+    Rgb shown(int i) { return pixel(host.buttonShown.at(i), 0, 0); }
 };
 
 TEST_F(SkinFixture, ButtonLooksFollowHoverPressReleaseAndLatch) {
