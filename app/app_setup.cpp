@@ -56,7 +56,6 @@ Windows createWindows(AppContext& ctx) {
 }
 
 void wireWindows(AppContext& ctx, Windows& w) {
-    ctx.windows = &w;
     ctx.playlistView = std::make_unique<MainPlaylistView>(ctx, w);
     ctx.languageView = std::make_unique<MainLanguageView>(w);
     ctx.videoView = std::make_unique<MainVideoView>(ctx, w);

@@ -40,7 +40,7 @@ void MainPlaybackView::setStatusText(const std::string& text) {
 
 void MainPlaybackView::setPositionText(const std::string& text) {
     windows_.form1->lblProgress->setText(displayText(text));
-    placeProgressLabel(*windows_.form1);
+    placeProgressLabel(ctx_);
 }
 
 void MainPlaybackView::showPlayingState(bool playing) {
@@ -65,7 +65,7 @@ void MainPlaybackView::hideVideo() {
 }
 
 void MainPlaybackView::arrangeForViewMode() {
-    applyViewMode(ctx_, *windows_.form1);
+    applyViewMode(ctx_);
 }
 
 void MainPlaybackView::askForFilesToOpen() {

@@ -94,7 +94,7 @@ bool MainPlaylistView::remembersPlaylist() {
 }
 
 void MainPlaylistView::showViewMode() {
-    applyViewMode(ctx_, *windows_.form1);
+    applyViewMode(ctx_);
 }
 
 std::string MainPlaylistView::statusText() {

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "prefs/tform2.h"
 #include "skin/skin_startup.h"
+#include "skin/skin_windows.h"
 #include "video/tform4.h"
 #include "windows/widget_text.h"
 #include "windows/window_frame.h"

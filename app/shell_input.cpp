@@ -17,6 +17,7 @@
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"
 #include "skin/skin_startup.h"
+#include "skin/skin_windows.h"
 #include "video/full_screen.h"
 #include "windows/tform14.h"
 #include "windows/tform7.h"

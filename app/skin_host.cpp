@@ -10,6 +10,7 @@
 #include "context/context.h"
 #include "skin/button_engine.h"
 #include "skin/skin_startup.h"
+#include "skin/skin_windows.h"
 #include "skin/slider_engine.h"
 #include "video/tform8.h"
 #include "video/video_display.h"
@@ -183,15 +184,7 @@ void MainSkinHost::arrangePanelBars() {
 }
 
 void MainSkinHost::repaintBackdrop() {
-    brisk::repaintBackdrop(ctx_, form_);
-}
-
-void placeProgressLabel(TForm1& form) {
-    form.lblProgress->adjustSize();
-    const StatusRow row =
-        statusRow(boxOf(*form.Image15), boxOf(*form.lblProgress), boxOf(*form.lblStatus));
-    place(*form.lblProgress, row.time);
-    place(*form.lblStatus, row.status);
+    brisk::repaintBackdrop(ctx_);
 }
 
 void registerSecondarySkinControls(AppContext& ctx, Windows& w) {

@@ -18,6 +18,7 @@
 #include "prefs/language.h"
 #include "prefs/tform2.h"
 #include "skin/skin_startup.h"
+#include "skin/skin_windows.h"
 #include "video/view_mode.h"
 #include "windows/tform10.h"
 #include "windows/tform9.h"

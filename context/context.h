@@ -25,8 +25,6 @@
 
 namespace brisk {
 
-struct Windows;
-
 inline constexpr int kIdleWidth = 480;
 inline constexpr int kIdleHeight = 160;
 inline constexpr std::size_t kRatingRecordSize = 260;
@@ -57,7 +55,6 @@ struct AppContext {
     std::unique_ptr<PlaylistView> playlistView;
     std::unique_ptr<VideoView> videoView;
     std::unique_ptr<LanguageView> languageView;
-    Windows* windows = nullptr;  // TRANSITIONAL: goes once every controller uses its view
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.

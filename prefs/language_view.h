@@ -6,7 +6,7 @@
 
 namespace brisk {
 
-// What the language need of the windows.
+// What loading a language needs of the windows.
 class LanguageView {
 public:
     virtual ~LanguageView() = default;

@@ -7,14 +7,10 @@
 #include "skin/skin_metrics.h"
 #include "types/records.h"
 
-class QLabel;
-class QWidget;
-
 namespace brisk {
 
 struct AppContext;
 class SkinHost;
-class TForm1;
 
 // The skin's steps of the start-up sequence, in the order they run. The host is the windows'
 // side of the skin; it stays with the context until the skin's pictures are freed.
@@ -58,20 +54,5 @@ void repaintPositionSliders(AppContext& ctx);
 void repaintMuteButton(AppContext& ctx);
 void repaintEqualizerAndColourSliders(AppContext& ctx);
 void repaintBackground(AppContext& ctx);
-
-}  // namespace brisk
-
-// Window code: these take the windows themselves and are built with them.
-namespace brisk {
-
-void setMainWindowRegion(QWidget& window, int diameter);
-void setLabelColour(QLabel* label, Rgb colour);
-// A skinned secondary window as it is shown: its background stretched to the background
-// control, rounded corners, its picture, and its labels in the skin's text colour.
-void dressSecondaryWindow(AppContext& ctx, QWidget& window, QLabel* background,
-                          const char* backgroundFile, const std::vector<QLabel*>& labels,
-                          const char* textKey, QLabel* picture = nullptr,
-                          const char* pictureFile = nullptr);
-void placeProgressLabel(TForm1& form);
 
 }  // namespace brisk

@@ -1,3 +1,5 @@
+#include "skin/skin_windows.h"
+
 #include <QLabel>
 #include <QPainterPath>
 #include <QPixmap>

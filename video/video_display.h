@@ -3,7 +3,6 @@
 namespace brisk {
 
 struct AppContext;
-class TForm1;
 
 // Sizes and centres the engine's surface (or the still picture) in the video area, or on the
 // screen in full screen. Nothing while no video plays.
@@ -12,17 +11,5 @@ void fitVideoSurface(AppContext& ctx);
 void repaintBackdrop(AppContext& ctx);
 // Shows the video view, or collapses it when it is showing.
 void toggleVideoView(AppContext& ctx);
-
-// TRANSITIONAL: for callers that still hold the main window; they go once those callers use
-// their views.
-inline void fitVideoSurface(AppContext& ctx, TForm1&) {
-    fitVideoSurface(ctx);
-}
-inline void repaintBackdrop(AppContext& ctx, TForm1&) {
-    repaintBackdrop(ctx);
-}
-inline void toggleVideoView(AppContext& ctx, TForm1&) {
-    toggleVideoView(ctx);
-}
 
 }  // namespace brisk
