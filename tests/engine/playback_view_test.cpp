@@ -75,6 +75,15 @@ TEST_F(EngineTest, PlaybackRunsThroughItsViewWithoutTheWindows) {
     EXPECT_TRUE(waitFor([&] { return view.position.find(" / 0:00:10") != std::string::npos; }))
         << view.position;
 
+    // Pause shows the play button and stops asking for the position; playing on asks again.
+    pauseToggle(play);
+    EXPECT_EQ(view.playingShown, false);
+    EXPECT_FALSE(view.timer.isActive());
+    pauseToggle(play);
+    EXPECT_EQ(view.playingShown, true);
+    const std::string resumedAt = view.position;
+    EXPECT_TRUE(waitFor([&] { return view.position != resumedAt; })) << view.position;
+
     stopPlayback(play);
     ASSERT_TRUE(
         waitFor([&] { return !play.playbackEngine->running() && !play.playback.playing; }, 30000));
