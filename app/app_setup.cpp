@@ -34,6 +34,7 @@ namespace brisk {
 
 Windows createWindows(AppContext& ctx) {
     Windows w;
+    runEarlyStartup(ctx);
     w.form1 = new TForm1;
     runStartupSequence(ctx, *w.form1);
     w.form2 = new TForm2;

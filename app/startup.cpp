@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "app/main_video_view.h"
 #include "app/settings_controls.h"
@@ -17,6 +18,7 @@
 #include "playlist/remembered_playlist.h"
 #include "prefs/language.h"
 #include "prefs/tform2.h"
+#include "skin/button_engine.h"
 #include "skin/skin_startup.h"
 #include "skin/skin_windows.h"
 #include "video/view_mode.h"
@@ -45,16 +47,26 @@ void showStartupWizard(TForm9& wizard) {
 
 }  // namespace
 
+void runEarlyStartup(AppContext& ctx) {
+    if (ctx.system.programFolder.empty()) {
+        ctx.system.programFolder = programFolderFromExecutable();
+    }
+    loadEarlySettings(ctx);
+    // The button strips are most of the skin's decoding: a worker decodes them while the main
+    // window is built.
+    if (!ctx.settings.skin.empty()) {
+        ctx.skin.buttonsAhead = std::make_unique<SkinPrefetch>(
+            buttonStripPaths(skinFolder(ctx.system.programFolder, ctx.settings.skin)));
+    }
+}
+
 void runStartupSequence(AppContext& ctx, TForm1& form) {
     // 1. double buffering is Qt's default; seed the generator for snapshot names
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // 2. centre on the screen
     QRect s = screenArea(form);
     form.move(s.x() + s.width() / 2 - form.width() / 2, s.y() + s.height() / 2 - form.height() / 2);
-    // 3. program folder and title (the lock lives in the context)
-    if (ctx.system.programFolder.empty()) {
-        ctx.system.programFolder = programFolderFromExecutable();
-    }
+    // 3. title (the program folder is known already; the lock lives in the context)
     QGuiApplication::setApplicationDisplayName(kAppTitle);
     // 4. program-wide state
     ctx.viewMode = ViewNone;
@@ -65,8 +77,7 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     ctx.playback.lastOpenTick = tickCount();
     ctx.settings.lastColours = ColourValues{};
     form.setFont(QFont("Arial"));
-    // 5. early read of the settings
-    loadEarlySettings(ctx);
+    // 5. the early settings were read before the window was built
     // 6. skin tables and shared images
     createSkinTables(ctx, std::make_unique<MainSkinHost>(ctx, form));
     // 7. ratings, kept open for the whole run
@@ -76,6 +87,7 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     // 8. skin, library and view
     loadSliderImages(ctx);
     loadButtonImages(ctx);
+    ctx.skin.buttonsAhead.reset();  // not taken when the skin folder was refused
     setMainWindowRegion(form, 16);
     paintAllSliders(ctx);
     loadMediaLibrary(ctx);

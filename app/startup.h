@@ -6,6 +6,10 @@ struct AppContext;
 struct Windows;
 class TForm1;
 
+// Before any window exists: the program folder and the early settings; starts decoding the
+// skin's button strips.
+void runEarlyStartup(AppContext& ctx);
+
 // While the main window is being created (the other windows do not exist yet).
 void runStartupSequence(AppContext& ctx, TForm1& form);
 

@@ -1,5 +1,7 @@
 #include "skin/button_engine.h"
 
+#include <memory>
+
 #include "skin/button_strip.h"
 #include "skin/slider_engine.h"
 
@@ -60,9 +62,19 @@ void initButtonTable(SkinState& skin) {
     }
 }
 
-std::optional<std::string> loadButtonImages(SkinState& skin) {
+std::vector<std::string> buttonStripPaths(const std::string& skinFolder) {
+    std::vector<std::string> paths;
     for (int i = 0; i < kButtonCount; ++i) {
-        SkinImage strip = loadSkinImage(buttonStripPath(skin.folder, i), skin.budget);
+        paths.push_back(buttonStripPath(skinFolder, i));
+    }
+    return paths;
+}
+
+std::optional<std::string> loadButtonImages(SkinState& skin) {
+    const std::unique_ptr<SkinPrefetch> ahead = std::move(skin.buttonsAhead);
+    for (int i = 0; i < kButtonCount; ++i) {
+        const std::string path = buttonStripPath(skin.folder, i);
+        SkinImage strip = ahead ? ahead->take(path, skin.budget) : loadSkinImage(path, skin.budget);
         if (!strip.ok()) {
             return strip.error;
         }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "skin/skin_state.h"
 
@@ -12,9 +13,12 @@ SkinWindow buttonWindow(int index);
 
 // Path of button N's strip in a skin folder.
 std::string buttonStripPath(const std::string& skinFolder, int index);
+// Every button's strip path, in button order.
+std::vector<std::string> buttonStripPaths(const std::string& skinFolder);
 
 // Cuts every strip of the skin into the table's looks (sizes follow the files). Stops at the
-// first file that cannot be read; latches button 17 at the end of a complete load.
+// first file that cannot be read; latches button 17 at the end of a complete load. Takes the
+// strips decoded ahead, when there are any, and drops the rest of them.
 std::optional<std::string> loadButtonImages(SkinState& skin);
 
 // Draws a button in the look its state asks for; -1 does nothing.

@@ -116,21 +116,23 @@ SkinImage loadSkinImage(const std::string& path) {
     return load(path, [&](int width, int height) { return checkRole(path, width, height); });
 }
 
+std::string skinBudgetRefusal(const SkinBudget& budget, const std::string& path, int width,
+                              int height) {
+    auto earlier = budget.pixels.find(path);
+    const long long others =
+        budget.total() - (earlier != budget.pixels.end() ? earlier->second : 0);
+    if (others + static_cast<long long>(width) * height > budget.limit) {
+        return "picture too large (" + sizeText(width, height) +
+               "): the skin's pictures together may hold at most " + std::to_string(budget.limit) +
+               " pixels";
+    }
+    return "";
+}
+
 SkinImage loadSkinImage(const std::string& path, SkinBudget& budget) {
     SkinImage image = load(path, [&](int width, int height) {
         std::string refusal = checkRole(path, width, height);
-        if (!refusal.empty()) {
-            return refusal;
-        }
-        auto earlier = budget.pixels.find(path);
-        const long long others =
-            budget.total() - (earlier != budget.pixels.end() ? earlier->second : 0);
-        if (others + static_cast<long long>(width) * height > budget.limit) {
-            return "picture too large (" + sizeText(width, height) +
-                   "): the skin's pictures together may hold at most " +
-                   std::to_string(budget.limit) + " pixels";
-        }
-        return std::string();
+        return refusal.empty() ? skinBudgetRefusal(budget, path, width, height) : refusal;
     });
     if (image.ok()) {
         budget.pixels[path] = static_cast<long long>(image.bitmap.width()) * image.bitmap.height();

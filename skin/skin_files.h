@@ -69,4 +69,8 @@ struct SkinBudget {
 SkinImage loadSkinImage(const std::string& path);
 SkinImage loadSkinImage(const std::string& path, SkinBudget& budget);
 
+// Why a picture of this size at path would take the budget past its limit, or "" when it fits.
+std::string skinBudgetRefusal(const SkinBudget& budget, const std::string& path, int width,
+                              int height);
+
 }  // namespace brisk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "skin/main_layout.h"
 #include "skin/skin_files.h"
 #include "skin/skin_metrics.h"
+#include "skin/skin_prefetch.h"
 
 namespace brisk {
 
@@ -121,6 +123,8 @@ struct SkinState {
     std::map<std::string, Bitmap> pieces;
     // What the current skin's pictures take; a new skin starts afresh.
     SkinBudget budget;
+    // The button strips being decoded ahead of the first load of the buttons, used by it alone.
+    std::unique_ptr<SkinPrefetch> buttonsAhead;
     std::string lastError;  // the last error told to the user, not told again in a row
 };
 
