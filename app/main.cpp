@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "context/context.h"
+#include "platform/font_config.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     if (claim.role == brisk::InstanceClaim::Role::HandOverFailed) {
         return 1;
     }
+
+    // Read while the toolkit connects to the display; the main window's first text needs it.
+    brisk::FontConfigLoad fontConfig;
 
     // The engine's windows (the video panel, the scan buffer) are native; the skinned controls
     // beside them need not be, and each native one costs an X window to create and map.
