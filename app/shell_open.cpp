@@ -36,11 +36,17 @@ void allowScanningOnceOpened(AppContext& ctx, Windows& windows) {
     check->start(kScanHoldCheckMs);
 }
 
-// Plays the entry unless something became current meanwhile. An open right after another one
+// Nothing plays, opens or shows: an entry may be current all the same (a restored playlist), but
+// a file opened from the desktop then plays.
+bool nothingPlays(const PlaybackState& st) {
+    return !st.playing && !st.opening && !st.engineOpen && !st.stillPicture;
+}
+
+// Plays the entry unless something started meanwhile. An open right after another one
 // (or right after start-up) would be dropped as a repeat, so it waits for that window to pass.
 void playWhenNothingCurrent(AppContext& ctx, Windows& windows, int index, bool scansHeld) {
     auto playNow = [&ctx, &windows, index, scansHeld] {
-        if (ctx.playlist.current < 0 && index < static_cast<int>(ctx.playlist.entries.size())) {
+        if (nothingPlays(ctx.playback) && index < static_cast<int>(ctx.playlist.entries.size())) {
             playIndex(ctx, index);
         }
         if (scansHeld) {
@@ -62,7 +68,8 @@ void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std
     if (paths.empty()) {
         return;
     }
-    const bool holdScans = ctx.playlist.current < 0 && ctx.scanner.allowed;
+    const bool idle = nothingPlays(ctx.playback);
+    const bool holdScans = idle && ctx.scanner.allowed;
     if (holdScans) {
         ctx.scanner.allowed = false;
     }
@@ -71,7 +78,7 @@ void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std
     }
     refreshWithEditor(ctx);
     int last = static_cast<int>(ctx.playlist.entries.size()) - 1;
-    if (last >= 0 && ctx.playlist.current < 0) {
+    if (last >= 0 && idle) {
         playWhenNothingCurrent(ctx, windows, last, holdScans);
     } else if (holdScans) {
         allowScanning(ctx);
