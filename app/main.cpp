@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <optional>
 
 #include "app/app_setup.h"
 #include "app/shell_open.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
     brisk::ignoreBrokenPipes();
     // Files on the command line go to the running instance when there is one; then this start
     // ends here, before any window or display connection, failing when a file did not go.
-    const brisk::StartRequests requests = brisk::startRequests(argc, argv);
-    brisk::InstanceClaim claim = brisk::claimInstance(requests.lines);
+    // Started by brisk-player, which has claimed the channel and reported what it refused.
+    std::optional<brisk::InstanceClaim> passed = brisk::takePassedClaim();
+    const brisk::StartRequests requests = brisk::startRequests(argc, argv, !passed);
+    brisk::InstanceClaim claim = passed ? std::move(*passed) : brisk::claimInstance(requests.lines);
     if (claim.role == brisk::InstanceClaim::Role::HandedOver) {
         return requests.refused.empty() ? 0 : 1;
     }

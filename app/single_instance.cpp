@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/open_request.h"
@@ -15,6 +16,9 @@ namespace {
 // process to bring its channel up.
 constexpr int kHandOverBoundMs = 10000;
 constexpr int kRetryMs = 20;
+// Names the claim a start passes on to the window program: "<lock> <listener> <socket path>",
+// or "none" for a start that runs without the channel.
+constexpr const char* kClaimVariable = "BRISK_CLAIMED_CHANNEL";
 
 void notice(const std::string& text) {
     std::fprintf(stderr, "brisk-player: %s\n", text.c_str());
@@ -104,13 +108,15 @@ StartRequests startRequests(const std::vector<std::string>& args,
     return requests;
 }
 
-StartRequests startRequests(int argc, char** argv) {
+StartRequests startRequests(int argc, char** argv, bool report) {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::current_path(ec);
     StartRequests requests =
         startRequests(std::vector<std::string>(argv + 1, argv + argc), ec ? "" : folder.string());
-    for (const std::string& message : requests.refused) {
-        notice(message);
+    if (report) {
+        for (const std::string& message : requests.refused) {
+            notice(message);
+        }
     }
     return requests;
 }
@@ -160,6 +166,48 @@ InstanceClaim claimInstance(const std::vector<std::string>& lines) {
         }
         sleepMs(kRetryMs);
     }
+}
+
+bool passClaimOn(InstanceClaim& claim) {
+    std::string value = "none";
+    if (claim.lock.held() && claim.listener.isOpen()) {
+        if (!keepAcrossExec(claim.lock.fd()) || !keepAcrossExec(claim.listener.fd())) {
+            return false;
+        }
+        value = std::to_string(claim.lock.fd()) + " " + std::to_string(claim.listener.fd()) + " " +
+                claim.listener.path();
+    }
+    return ::setenv(kClaimVariable, value.c_str(), 1) == 0;
+}
+
+std::optional<InstanceClaim> takePassedClaim() {
+    const char* passed = std::getenv(kClaimVariable);
+    if (!passed) {
+        return std::nullopt;
+    }
+    const std::string value = passed;
+    ::unsetenv(kClaimVariable);
+    InstanceClaim claim;
+    if (value == "none") {
+        return claim;
+    }
+    int lockFd = -1;
+    int listenerFd = -1;
+    int pathAt = 0;
+    if (std::sscanf(value.c_str(), "%d %d %n", &lockFd, &listenerFd, &pathAt) != 2 || pathAt <= 0) {
+        notice("running without the open channel: the claim passed on is unreadable");
+        return claim;
+    }
+    const std::string socketPath = value.substr(static_cast<std::size_t>(pathAt));
+    if (!claim.lock.adopt(lockFd)) {
+        notice("running without the open channel: the lock passed on is not open");
+        return claim;
+    }
+    if (std::string error = claim.listener.adopt(listenerFd, socketPath); !error.empty()) {
+        claim.lock.release();
+        notice("running without the open channel: " + error);
+    }
+    return claim;
 }
 
 }  // namespace brisk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ struct StartRequests {
 StartRequests startRequests(const std::vector<std::string>& args, const std::string& workingFolder);
 
 // The same for this process's command line and working folder; the refused arguments are
-// reported on standard error.
-StartRequests startRequests(int argc, char** argv);
+// reported on standard error unless report is false.
+StartRequests startRequests(int argc, char** argv, bool report = true);
 
 // How this process starts.
 struct InstanceClaim {
@@ -43,5 +44,12 @@ struct InstanceClaim {
 // after saying why on standard error. When a running instance does not take the lines within
 // the bound, says so on standard error.
 InstanceClaim claimInstance(const std::vector<std::string>& lines);
+
+// A start that became the instance runs the window program in its place: the claim goes with
+// it, its descriptors kept open and named in the environment. False when they cannot be kept.
+bool passClaimOn(InstanceClaim& claim);
+// The claim a start passed on, taken out of the environment; nothing when this process was not
+// started that way. A claim that cannot be taken over runs on its own, after saying why.
+std::optional<InstanceClaim> takePassedClaim();
 
 }  // namespace brisk

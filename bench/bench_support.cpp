@@ -47,7 +47,9 @@ ProgramCopy::ProgramCopy(const std::string& label) {
                       fs::copy_options::overwrite_existing;
     fs::create_directories(folder_ + "bin/save");
     fs::create_directories(folder_ + "bin/library");
-    fs::copy_file(built + "brisk-player", executable(), fs::copy_options::overwrite_existing);
+    for (const char* name : {"brisk-player", "brisk-player-window"}) {
+        fs::copy_file(built + name, folder_ + name, fs::copy_options::overwrite_existing);
+    }
     for (const char* part : {"res", "lang", "skin"}) {
         fs::copy(built + "bin/" + part, folder_ + "bin/" + part, tree);
     }

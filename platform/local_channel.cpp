@@ -8,18 +8,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QObject>
-#include <QSocketNotifier>
-#include <QTimer>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/system.h"
 
 namespace brisk {
 
@@ -27,8 +23,6 @@ namespace {
 
 constexpr const char* kSocketName = "open.sock";
 constexpr const char* kLockName = "open.lock";
-constexpr int kAcceptsPerTurn = 64;
-constexpr std::size_t kReadChunk = 16 * 1024;
 
 std::string withoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
@@ -321,140 +315,38 @@ void ChannelListener::close() {
     path_.clear();
 }
 
-ChannelServer::ChannelServer(ChannelListener listener, Sink sink, Limits limits)
-    : listener_(std::move(listener)),
-      sink_(std::move(sink)),
-      limits_(limits),
-      anchor_(std::make_unique<QObject>()) {
-    idleTimer_ = new QTimer(anchor_.get());
-    idleTimer_->setInterval(std::clamp(limits_.idleMs / 4, 100, 5000));
-    QObject::connect(idleTimer_, &QTimer::timeout, anchor_.get(), [this] { sweepIdle(); });
-    if (listener_.isOpen()) {
-        acceptNotifier_ = new QSocketNotifier(listener_.fd(), QSocketNotifier::Read, anchor_.get());
-        QObject::connect(acceptNotifier_, &QSocketNotifier::activated, anchor_.get(),
-                         [this] { acceptPending(); });
-    }
+bool keepAcrossExec(int fd) {
+    const int flags = ::fcntl(fd, F_GETFD);
+    return flags >= 0 && ::fcntl(fd, F_SETFD, flags & ~FD_CLOEXEC) == 0;
 }
 
-ChannelServer::~ChannelServer() {
-    anchor_.reset();  // the notifiers go before their descriptors
-    for (auto& [fd, connection] : connections_) {
-        ::close(fd);
+bool ChannelLock::adopt(int fd) {
+    release();
+    if (fd < 0 || ::fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {
+        return false;
     }
-    connections_.clear();
+    fd_ = fd;
+    return true;
 }
 
-void ChannelServer::acceptPending() {
-    for (int i = 0; i < kAcceptsPerTurn; ++i) {
-        int fd = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                if (!connections_.empty()) {
-                    closeLongestSilent();
-                    continue;
-                }
-                // Nothing to give back: pause instead of spinning on the ready socket.
-                acceptNotifier_->setEnabled(false);
-                QTimer::singleShot(100, anchor_.get(),
-                                   [this] { acceptNotifier_->setEnabled(true); });
-            }
-            return;
-        }
-        ucred peer{};
-        socklen_t size = sizeof peer;
-        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
-            peer.uid != ::geteuid()) {
-            ::close(fd);
-            continue;
-        }
-        if (connections_.size() >= limits_.maxConnections) {
-            closeLongestSilent();
-        }
-        Connection& c = connections_[fd];
-        c.fd = fd;
-        c.lastActivity = tickCount();
-        c.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, anchor_.get());
-        QObject::connect(c.notifier, &QSocketNotifier::activated, anchor_.get(),
-                         [this, fd] { readFrom(fd); });
-        if (!idleTimer_->isActive()) {
-            idleTimer_->start();
-        }
+std::string ChannelListener::adopt(int fd, const std::string& socketPath) {
+    close();
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    struct stat st {};
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 ||
+        listening == 0) {
+        return "the channel passed on is not a listening socket";
     }
-}
-
-void ChannelServer::readFrom(int fd) {
-    auto it = connections_.find(fd);
-    if (it == connections_.end()) {
-        return;
+    if (::stat(socketPath.c_str(), &st) != 0) {
+        return fileErrorText(socketPath, errno);
     }
-    Connection& c = it->second;
-    char buffer[kReadChunk];
-    // One byte past the bound reveals a connection that sends too much.
-    std::size_t room = limits_.maxBytes - c.received + 1;
-    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
-    if (n < 0) {
-        if (errno != EAGAIN && errno != EINTR) {
-            finish(fd, false);
-        }
-        return;
-    }
-    if (n == 0) {
-        finish(fd, true);
-        return;
-    }
-    std::size_t got = static_cast<std::size_t>(n);
-    bool over = c.received + got > limits_.maxBytes;
-    std::size_t taken = over ? limits_.maxBytes - c.received : got;
-    c.received += got;
-    c.lastActivity = tickCount();
-    c.lines.take(std::string_view(buffer, taken));
-    if (over) {
-        finish(fd, false);
-    }
-}
-
-void ChannelServer::finish(int fd, bool takeUnendedLine) {
-    auto it = connections_.find(fd);
-    if (it == connections_.end()) {
-        return;
-    }
-    Connection c = std::move(it->second);
-    connections_.erase(it);
-    c.notifier->setEnabled(false);
-    c.notifier->deleteLater();
-    if (connections_.empty()) {
-        idleTimer_->stop();
-    }
-    const std::vector<std::string> lines = c.lines.finish(takeUnendedLine);
-    if (!lines.empty() && sink_) {
-        sink_(lines);
-    }
-    ::close(c.fd);
-}
-
-void ChannelServer::closeLongestSilent() {
-    auto oldest = std::min_element(
-        connections_.begin(), connections_.end(),
-        [](const auto& a, const auto& b) { return a.second.lastActivity < b.second.lastActivity; });
-    if (oldest != connections_.end()) {
-        finish(oldest->first, false);
-    }
-}
-
-void ChannelServer::sweepIdle() {
-    int64_t now = tickCount();
-    std::vector<int> silent;
-    for (const auto& [fd, c] : connections_) {
-        if (now - c.lastActivity >= limits_.idleMs) {
-            silent.push_back(fd);
-        }
-    }
-    for (int fd : silent) {
-        finish(fd, false);
-    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    fd_ = fd;
+    path_ = socketPath;
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+    return {};
 }
 
 }  // namespace brisk

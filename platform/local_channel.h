@@ -51,10 +51,17 @@ public:
     Result tryTake(const std::string& path, std::string& error);
     bool held() const { return fd_ >= 0; }
     void release();
+    int fd() const { return fd_; }
+    // Takes over a lock this process already holds on the descriptor (one kept open across the
+    // exec of a start that claimed it). False when the descriptor is not an open file.
+    bool adopt(int fd);
 
 private:
     int fd_ = -1;
 };
+
+// Keeps the descriptor open in a program this process executes in its place.
+bool keepAcrossExec(int fd);
 
 enum class SendResult { Sent, NoInstance, Failed, Unanswered };
 
@@ -81,7 +88,12 @@ public:
     std::string open(const std::string& socketPath);
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
     void close();
+    // Takes over a listening socket this process already has at the descriptor, bound at the
+    // path (one kept open across the exec of a start that claimed it). Empty on success, else
+    // the reason.
+    std::string adopt(int fd, const std::string& socketPath);
 
 private:
     int fd_ = -1;

@@ -4,16 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "types/records.h"
 
 namespace brisk {
-
-// Folder of the running executable, absolute, with a trailing '/'.
-std::string programFolderFromExecutable();
-
-// Milliseconds from a monotonic clock.
-int64_t tickCount();
-void sleepMs(int ms);
 
 // Today's date in local time.
 Day today();

@@ -301,6 +301,7 @@ protected:
         program = folder + "brisk-player";
         fs::create_directories(folder + "bin");
         fs::copy(BRISK_BUILD_DIR "/brisk-player", program);
+        fs::copy(BRISK_BUILD_DIR "/brisk-player-window", folder + "brisk-player-window");
         fs::copy(BRISK_BUILD_DIR "/bin/res", folder + "bin/res",
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         test::makeProgramFolder(folder);

@@ -26,7 +26,9 @@ protected:
         }
         folder = dir.path() + "Brisk Player \xc3\xbc/";
         fs::create_directories(folder);
-        fs::copy(BRISK_BUILD_DIR "/brisk-player", folder + "brisk-player");
+        for (const char* name : {"brisk-player", "brisk-player-window"}) {
+            fs::copy(std::string(BRISK_BUILD_DIR "/") + name, folder + name);
+        }
         fs::copy(BRISK_BUILD_DIR "/bin", folder + "bin",
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         fs::create_directories(elsewhere.path() + "cwd");

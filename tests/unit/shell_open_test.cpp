@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +147,22 @@ TEST(ShellOpen, StartRequestsMakePathsAbsoluteOrSayWhyNot) {
     EXPECT_EQ(r.lines[0].size() + 1, kChannelMaxBytes);
     EXPECT_EQ(openRequestPaths(r.lines), (std::vector<std::string>{fits}));
     EXPECT_EQ(r.refused.size(), 1u);
+}
+
+// The claim brisk-player passes to the window program: none at all, one for a start without the
+// channel, and ones that cannot be taken over, which leave the program running on its own.
+TEST(ShellOpen, PassedClaimIsTakenOnceAndBadOnesRunAlone) {
+    ::unsetenv("BRISK_CLAIMED_CHANNEL");
+    EXPECT_FALSE(takePassedClaim().has_value());
+    for (const char* value : {"none", "", "x y /tmp/s", "-1 -1 /tmp/s", "987 988 /nowhere/s"}) {
+        ::setenv("BRISK_CLAIMED_CHANNEL", value, 1);
+        std::optional<InstanceClaim> claim = takePassedClaim();
+        ASSERT_TRUE(claim.has_value()) << value;
+        EXPECT_EQ(claim->role, InstanceClaim::Role::Instance) << value;
+        EXPECT_FALSE(claim->lock.held()) << value;
+        EXPECT_FALSE(claim->listener.isOpen()) << value;
+        EXPECT_EQ(std::getenv("BRISK_CLAIMED_CHANNEL"), nullptr) << value;
+    }
 }
 
 }  // namespace
