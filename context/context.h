@@ -15,6 +15,8 @@
 #include "engine/scan_parser.h"
 #include "engine/scan_queue.h"
 #include "engine/scanner_view.h"
+#include "library/rate_view.h"
+#include "library/rating_records.h"
 #include "platform/main_thread.h"
 #include "platform/record_file.h"
 #include "playlist/playlist_view.h"
@@ -27,7 +29,6 @@ namespace brisk {
 
 inline constexpr int kIdleWidth = 480;
 inline constexpr int kIdleHeight = 160;
-inline constexpr std::size_t kRatingRecordSize = 260;
 
 // The background scanner: its queue, its engine and what the current scan has learned.
 struct ScannerState {
@@ -55,6 +56,7 @@ struct AppContext {
     std::unique_ptr<PlaylistView> playlistView;
     std::unique_ptr<VideoView> videoView;
     std::unique_ptr<LanguageView> languageView;
+    std::unique_ptr<RateView> rateView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.

@@ -1,11 +1,65 @@
 #include "library/ratings.h"
 
+#include <algorithm>
+
 #include "context/context.h"
+#include "engine/playback_rules.h"
+#include "library/rating_records.h"
+#include "playlist/playlist_model.h"
+#include "playlist/playlist_ops.h"
 
 namespace brisk {
 
-int ratingOf(const AppContext&, const std::string&) {
-    return 0;
+int ratingOf(const AppContext& ctx, const std::string& path) {
+    return lookupRating(ctx.ratings, path);
+}
+
+std::optional<RateTarget> playlistRateTarget(const AppContext& ctx, int index) {
+    const auto& entries = ctx.playlist.entries;
+    if (index < 0 || index >= static_cast<int>(entries.size())) {
+        return std::nullopt;
+    }
+    const StreamInfob& entry = entries[static_cast<std::size_t>(index)];
+    return RateTarget{RateSource::Playlist,   index,       entry.path, entry.path,
+                      fileNameOf(entry.path), entry.rating};
+}
+
+RateTarget libraryRateTarget(const AppContext& ctx, int index, const std::string& fileName,
+                             int rating) {
+    return RateTarget{RateSource::Library,
+                      index,
+                      fileName,
+                      ctx.path("bin/library/") + fileName,
+                      fileName,
+                      rating};
+}
+
+void showRateWindow(AppContext& ctx, const RateTarget& target) {
+    if (ctx.rateView) {
+        ctx.rateView->showRateWindow(target);
+    }
+}
+
+void applyRating(AppContext& ctx, const RateTarget& target, int stars) {
+    stars = std::clamp(stars, kMinRating, kMaxRating);
+    if (auto error = storeRating(ctx.ratings, target.storePath, stars)) {
+        ctx.report(*error);
+        return;
+    }
+    switch (target.source) {
+        case RateSource::Playlist: {
+            const int index = entryIndexOf(ctx.playlist, target.entryPath, target.index);
+            if (index >= 0) {
+                ctx.playlist.entries[static_cast<std::size_t>(index)].rating =
+                    static_cast<uint8_t>(stars);
+                refreshPlaylistRow(ctx, index);
+            }
+            break;
+        }
+        case RateSource::Library:
+            // The library's item takes the stars and its tile is redrawn, once it has items.
+            break;
+    }
 }
 
 }  // namespace brisk

@@ -15,13 +15,13 @@ RecordFile::~RecordFile() {
 
 FileError RecordFile::open(const std::string& path, std::size_t recordSize) {
     close();
+    path_ = path;  // named in the errors of a file that did not open too
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         return fileErrorText(path, errno);
     }
     fd_ = fd;
     recordSize_ = recordSize;
-    path_ = path;
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 #include "context/context.h"
 #include "engine/playback.h"
+#include "library/ratings.h"
+#include "playlist/playlist_model.h"
 #include "playlist/playlist_ops.h"
 #include "playlist/playlist_zones.h"
 #include "skin/button_engine.h"
@@ -37,17 +39,6 @@ void actOnZone(AppContext& ctx, int row, PlaylistZone zone) {
         case PlaylistZone::None:
             break;
     }
-}
-
-// Index of the entry with this path, or -1 when it is gone.
-int entryIndex(const AppContext& ctx, const std::string& path) {
-    const auto& entries = ctx.playlist.entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].path == path) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ void removeEditorRows(AppContext& ctx, bool selected) {
     std::vector<EditorRow> rows = ctx.playlistView->editorRows();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         if (it->selected == selected) {
-            playlistRemove(ctx, entryIndex(ctx, it->path));
+            playlistRemove(ctx, entryIndexOf(ctx.playlist, it->path));
         }
     }
     refreshWithEditor(ctx);
@@ -102,7 +93,7 @@ void clearFromEditor(AppContext& ctx) {
 // The editor's rows are playlist entries, so it shows the playlist before playing: in the
 // library view the play operation acts on the library.
 void playEditorEntry(AppContext& ctx, const std::string& path) {
-    int index = entryIndex(ctx, path);
+    int index = entryIndexOf(ctx.playlist, path);
     if (index < 0) {
         return;
     }
@@ -112,8 +103,10 @@ void playEditorEntry(AppContext& ctx, const std::string& path) {
     playIndex(ctx, index);
 }
 
-void openRateWindow(AppContext&, int) {
-    // The rate window is not built yet.
+void openRateWindow(AppContext& ctx, int index) {
+    if (auto target = playlistRateTarget(ctx, index)) {
+        showRateWindow(ctx, *target);
+    }
 }
 
 void showMediaInformation(AppContext& ctx, int index) {

@@ -37,6 +37,20 @@ RemoveOutcome removeEntry(PlaylistTable& table, int index) {
     return outcome;
 }
 
+int entryIndexOf(const PlaylistTable& table, const std::string& path, int hint) {
+    const auto& entries = table.entries;
+    if (hint >= 0 && hint < static_cast<int>(entries.size()) &&
+        entries[static_cast<std::size_t>(hint)].path == path) {
+        return hint;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].path == path) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 void clearEntries(PlaylistTable& table) {
     table.entries.clear();
     table.paths.clear();

@@ -23,6 +23,9 @@ struct RemoveOutcome {
 // follows the end of the list.
 RemoveOutcome removeEntry(PlaylistTable& table, int index);
 
+// Index of the entry with exactly this path, trying `hint` first; -1 when there is none.
+int entryIndexOf(const PlaylistTable& table, const std::string& path, int hint = -1);
+
 // Empties the playlist; the current and key indexes keep their values.
 void clearEntries(PlaylistTable& table);
 
