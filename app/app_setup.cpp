@@ -3,6 +3,7 @@
 #include "app/main_language_view.h"
 #include "app/main_playback_view.h"
 #include "app/main_playlist_view.h"
+#include "app/main_rate_view.h"
 #include "app/main_video_view.h"
 #include "app/main_views.h"
 #include "app/main_window.h"
@@ -59,6 +60,7 @@ Windows createWindows(AppContext& ctx) {
 void wireWindows(AppContext& ctx, Windows& w) {
     ctx.playlistView = std::make_unique<MainPlaylistView>(ctx, w);
     ctx.languageView = std::make_unique<MainLanguageView>(w);
+    ctx.rateView = std::make_unique<MainRateView>(ctx, w);
     ctx.videoView = std::make_unique<MainVideoView>(ctx, w);
     ctx.playbackView = std::make_unique<MainPlaybackView>(ctx, w);
     initPlayback(ctx);

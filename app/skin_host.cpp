@@ -8,6 +8,7 @@
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
+#include "library/tform11.h"
 #include "skin/button_engine.h"
 #include "skin/skin_startup.h"
 #include "skin/skin_windows.h"
@@ -216,12 +217,14 @@ void registerSecondarySkinControls(AppContext& ctx, Windows& w) {
     host->registerButton(51, w.form10->Image1);
     host->registerButton(52, w.form10->Image2);
     host->registerButton(53, w.form10->Image3);
+    host->registerButton(54, w.form11->Image1);
     host->registerButton(64, w.form14->Image1);
     host->registerButton(65, w.form14->Image2);
     host->watchWindow(w.form8, SkinWindow::Controls);
     host->watchWindow(w.form7, SkinWindow::MediaInfo);
     host->watchWindow(w.form9, SkinWindow::Wizard);
     host->watchWindow(w.form10, SkinWindow::Updater);
+    host->watchWindow(w.form11, SkinWindow::RateFile);
     host->watchWindow(w.form14, SkinWindow::MinimiseQuestion);
     installSkinHost(ctx, std::move(host));
 }

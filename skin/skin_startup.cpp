@@ -90,6 +90,20 @@ SecondaryWindowLook secondaryWindowLook(AppContext& ctx, const char* backgroundF
     return look;
 }
 
+std::vector<Bitmap> skinPictures(AppContext& ctx, const std::vector<std::string>& files) {
+    std::vector<Bitmap> pictures;
+    if (ctx.skin.folder.empty()) {
+        return pictures;
+    }
+    std::string error;
+    for (const std::string& file : files) {
+        const Bitmap* piece = skinPiece(ctx.skin, file, error);
+        pictures.push_back(piece ? *piece : Bitmap{});
+    }
+    reportSkinError(ctx, error.empty() ? std::nullopt : std::optional<std::string>(error));
+    return pictures;
+}
+
 void paintAllSliders(AppContext& ctx) {
     brisk::paintAllSliders(ctx.skin);
 }

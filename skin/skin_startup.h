@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "skin/bitmap.h"
@@ -32,6 +33,10 @@ void installSkinHost(AppContext& ctx, std::unique_ptr<SkinHost> host);
 // After the current skin changed.
 void reloadSkin(AppContext& ctx);
 void freeSkinImages(AppContext& ctx);
+
+// Pictures of the current skin by file name, for a secondary window; one that cannot be read
+// is empty and reported. Nothing when no skin is loaded.
+std::vector<Bitmap> skinPictures(AppContext& ctx, const std::vector<std::string>& files);
 
 // How a skinned secondary window looks: its background stretched to the given size, its
 // picture and its text colour. Nothing when no skin is loaded; an error is reported.
