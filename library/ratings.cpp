@@ -20,18 +20,22 @@ std::optional<RateTarget> playlistRateTarget(const AppContext& ctx, int index) {
         return std::nullopt;
     }
     const StreamInfob& entry = entries[static_cast<std::size_t>(index)];
-    return RateTarget{RateSource::Playlist,   index,       entry.path, entry.path,
-                      fileNameOf(entry.path), entry.rating};
+    return RateTarget{.source = RateSource::Playlist,
+                      .index = index,
+                      .entryPath = entry.path,
+                      .storePath = entry.path,
+                      .fileName = fileNameOf(entry.path),
+                      .rating = entry.rating};
 }
 
 RateTarget libraryRateTarget(const AppContext& ctx, int index, const std::string& fileName,
                              int rating) {
-    return RateTarget{RateSource::Library,
-                      index,
-                      fileName,
-                      ctx.path("bin/library/") + fileName,
-                      fileName,
-                      rating};
+    return RateTarget{.source = RateSource::Library,
+                      .index = index,
+                      .entryPath = fileName,
+                      .storePath = ctx.path("bin/library/") + fileName,
+                      .fileName = fileName,
+                      .rating = rating};
 }
 
 void showRateWindow(AppContext& ctx, const RateTarget& target) {
