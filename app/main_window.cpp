@@ -79,7 +79,7 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
         sliderUp(ctx.skin, id, x, y);
         sliderReleased(ctx, w, id);
     });
-    QObject::connect(&m, &TForm1::resized, &m, [&ctx] { arrangeMainWindow(ctx); });
+    QObject::connect(&m, &TForm1::resized, &m, [&ctx] { mainWindowResized(ctx); });
     QObject::connect(m.Timerf, &QTimer::timeout, &m, [&ctx, &w] { fullScreenBarTick(ctx); });
     QObject::connect(m.TimerOSD, &QTimer::timeout, &m, [&ctx, &w] { osdTick(ctx); });
     QObject::connect(&m, &TForm1::videoAreaMouse, &m,

@@ -7,6 +7,7 @@ namespace brisk {
 struct PixelSize {
     int width;
     int height;
+    bool operator==(const PixelSize&) const = default;
 };
 
 // Size of every skinned button's picture, by button number. The windows size their button

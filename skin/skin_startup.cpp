@@ -202,6 +202,14 @@ void arrangeMainWindow(AppContext& ctx) {
     layoutMainWindow(ctx);
     ctx.skinHost->shapeMainWindow(ctx.fullScreen ? 0 : 16);
     composeMainBackground(ctx);
+    ctx.skin.arrangedSize = ctx.skinHost->mainWindowSize();
+}
+
+void mainWindowResized(AppContext& ctx) {
+    if (ctx.skinHost && ctx.skin.arrangedSize == ctx.skinHost->mainWindowSize()) {
+        return;
+    }
+    arrangeMainWindow(ctx);
 }
 
 void reloadSkin(AppContext& ctx) {

@@ -24,6 +24,9 @@ void readSkinColours(AppContext& ctx);
 void loadPanelButtonBars(AppContext& ctx);
 // Layout, window shape and background for the main window's current size.
 void arrangeMainWindow(AppContext& ctx);
+// The window system's word that the main window has a size: arranged again unless it is the size
+// the window was last arranged for (as a window first shown is told).
+void mainWindowResized(AppContext& ctx);
 void layoutMainWindow(AppContext& ctx);
 void composeMainBackground(AppContext& ctx);
 // Sizes the time label to its text and places it and the status label beside it.

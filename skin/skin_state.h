@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ struct SkinState {
     Bitmap work;     // resampling
     Bitmap scratch;  // hands a look to a control
     PlaylistLook playlist;
+    // The main window's size at its last arrangement.
+    std::optional<PixelSize> arrangedSize;
     // Decoded pieces of the current skin by file name, kept until the skin changes.
     std::map<std::string, Bitmap> pieces;
     // What the current skin's pictures take; a new skin starts afresh.

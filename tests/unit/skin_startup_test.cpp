@@ -119,6 +119,31 @@ TEST_F(SkinStartupTest, VideoFillsItsHouseAndFullScreenSquaresTheWindowWithoutAL
     EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(SkinStartupTest, ResizeToTheArrangedSizeComposesNothingAgain) {
+    startSkin();
+    // The window and its background control take the new size, then the window is told.
+    auto resize = [this](int width, int height) {
+        host->window = {width, height};
+        host->boxes["Image58"] = {0, 0, width, height};
+        host->background.reset();
+        mainWindowResized(ctx);
+    };
+    const int placements = host->placements;
+    resize(480, 160);  // a window first shown is told the size it already has
+    EXPECT_FALSE(host->background);
+    EXPECT_EQ(host->placements, placements);
+
+    resize(480, 400);
+    ASSERT_TRUE(host->background);
+    EXPECT_EQ(host->background->height, 400);
+    EXPECT_GT(host->placements, placements);
+
+    resize(480, 160);  // the first size, no longer the arranged one
+    ASSERT_TRUE(host->background);
+    EXPECT_EQ(host->background->height, 160);
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(SkinStartupTest, RefusedSkinNameIsReportedOnceAndLeavesTheWindowPlain) {
     ctx.settings.skin = "../default";
     startSkin();
