@@ -30,6 +30,18 @@ void TForm2::closeEvent(QCloseEvent* e) {
     emit closed();
 }
 
+void TForm2::showEvent(QShowEvent* e) {
+    // Eight tabs share the width of a small dialog, so their captions are smaller. The smaller
+    // font is loaded when the window is first shown, not while every window is built.
+    if (!smallTabs_) {
+        smallTabs_ = true;
+        QFont tabFont = PageControl1->tabBar()->font();
+        tabFont.setPointSizeF(tabFont.pointSizeF() * 0.8);
+        PageControl1->tabBar()->setFont(tabFont);
+    }
+    QWidget::showEvent(e);
+}
+
 QWidget* TForm2::addPage(const char* name, const char* caption) {
     auto* page = new QWidget;
     page->setObjectName(name);
@@ -40,11 +52,9 @@ QWidget* TForm2::addPage(const char* name, const char* caption) {
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setUpDialogWindow(this, "TForm2", "Brisk Player Preferences", 522, 351, true);
     PageControl1 = place(new QTabWidget(this), "PageControl1", 0, 0, 522, 351);
-    // Eight tabs share the width of a small dialog.
-    PageControl1->setStyleSheet("QTabBar::tab { padding: 4px 2px; }");
-    QFont tabFont = PageControl1->tabBar()->font();
-    tabFont.setPointSizeF(tabFont.pointSizeF() * 0.8);
-    PageControl1->tabBar()->setFont(tabFont);
+    // The style sheet is the tab bar's alone: on the whole window it would style, and slow,
+    // every control on the pages.
+    PageControl1->tabBar()->setStyleSheet("QTabBar::tab { padding: 4px 2px; }");
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setElideMode(Qt::ElideRight);
 

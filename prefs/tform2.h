@@ -79,9 +79,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QWidget* addPage(const char* name, const char* caption);
+    bool smallTabs_ = false;
 };
 
 }  // namespace brisk
