@@ -13,6 +13,7 @@
 #include "platform/font_config.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "windows/window_frame.h"
 
 int main(int argc, char** argv) {
     brisk::ignoreBrokenPipes();
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(brisk::kAppTitle);
+    // One font for every window: the main window's, loaded for its first text.
+    QApplication::setFont(brisk::mainWindowFont().resolve(QApplication::font()));
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto ctx = std::make_unique<brisk::AppContext>();

@@ -76,7 +76,7 @@ void runStartupSequence(AppContext& ctx, TForm1& form) {
     ctx.playback.playing = false;
     ctx.playback.lastOpenTick = tickCount();
     ctx.settings.lastColours = ColourValues{};
-    form.setFont(QFont("Arial"));
+    form.setFont(mainWindowFont());
     // 5. the early settings were read before the window was built
     // 6. skin tables and shared images
     createSkinTables(ctx, std::make_unique<MainSkinHost>(ctx, form));

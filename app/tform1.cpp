@@ -10,6 +10,7 @@
 
 #include "context/context.h"
 #include "skin/skin_metrics.h"
+#include "windows/window_frame.h"
 
 namespace brisk {
 
@@ -208,8 +209,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(kAppTitle);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     resize(kIdleWidth, kIdleHeight);
-    QFont f("Arial");
-    setFont(f);
+    setFont(mainWindowFont());
 
     Image58 = makeLabel(this, "Image58", "");
     Image58->setGeometry(rect());

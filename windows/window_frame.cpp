@@ -9,6 +9,10 @@
 
 namespace brisk {
 
+QFont mainWindowFont() {
+    return QFont(QStringLiteral("Arial"));
+}
+
 QRect screenArea(const QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,10 @@ namespace brisk {
 
 // The screen a window is on (the primary one before it has any), in desktop coordinates.
 QRect screenArea(const QWidget& window);
+
+// The program's font: the main window's and, as the application's font, every other window's,
+// so that one font is loaded for all their texts.
+QFont mainWindowFont();
 
 // Keeps a shown window above others, or not, and tells the window manager whether it fills the
 // screen. Both go to the existing native window: changing a created widget's flags would
