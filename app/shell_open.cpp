@@ -22,20 +22,6 @@ namespace {
 constexpr int kScanHoldCheckMs = 10;
 constexpr int kScanHoldBoundMs = 10000;
 
-// Scanning goes on once the open under way has ended (started or failed), or after the bound.
-void allowScanningOnceOpened(AppContext& ctx, Windows& windows) {
-    const int64_t deadline = tickCount() + kScanHoldBoundMs;
-    auto* check = new QTimer(windows.form1);
-    QObject::connect(check, &QTimer::timeout, check, [&ctx, check, deadline] {
-        if (ctx.playback.opening && tickCount() < deadline) {
-            return;
-        }
-        check->deleteLater();
-        allowScanning(ctx);
-    });
-    check->start(kScanHoldCheckMs);
-}
-
 // Nothing plays, opens or shows: an entry may be current all the same (a restored playlist), but
 // a file opened from the desktop then plays.
 bool nothingPlays(const PlaybackState& st) {
@@ -62,6 +48,19 @@ void playWhenNothingCurrent(AppContext& ctx, Windows& windows, int index, bool s
 }
 
 }  // namespace
+
+void allowScanningOnceOpened(AppContext& ctx, Windows& windows) {
+    const int64_t deadline = tickCount() + kScanHoldBoundMs;
+    auto* check = new QTimer(windows.form1);
+    QObject::connect(check, &QTimer::timeout, check, [&ctx, check, deadline] {
+        if (ctx.playback.opening && tickCount() < deadline) {
+            return;
+        }
+        check->deleteLater();
+        allowScanning(ctx);
+    });
+    check->start(kScanHoldCheckMs);
+}
 
 void handleOpenRequests(AppContext& ctx, Windows& windows, const std::vector<std::string>& lines) {
     std::vector<std::string> paths = openRequestPaths(lines);

@@ -7,6 +7,7 @@
 
 #include "app/main_video_view.h"
 #include "app/settings_controls.h"
+#include "app/shell_open.h"
 #include "app/skin_host.h"
 #include "app/tform1.h"
 #include "app/windows.h"
@@ -30,6 +31,9 @@
 namespace brisk {
 
 namespace {
+
+// Scanning starts after the main window's first paint, or this long after it was first shown.
+constexpr int kScanAfterShowBoundMs = 2000;
 
 void showUpdatePrompt(TForm10& prompt) {
     QRect s = screenArea(prompt);
@@ -121,7 +125,9 @@ void runFirstShow(AppContext& ctx, Windows& windows) {
         showStartupWizard(*windows.form9);
     }
     if (first) {
-        allowScanning(ctx);
+        // The scanning engine starts once the window is on screen, and not beside an open.
+        afterFirstPaint(*windows.form1, kScanAfterShowBoundMs,
+                        [&ctx, &windows] { allowScanningOnceOpened(ctx, windows); });
     }
 }
 

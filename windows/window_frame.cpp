@@ -1,13 +1,54 @@
 #include "windows/window_frame.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 #include "platform/x11_window.h"
 
 namespace brisk {
+
+namespace {
+
+// Watches a window for its first paint, then hands `then` to the event loop, which runs it
+// after the paint.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+    void fire() {
+        if (!then_) {
+            return;
+        }
+        QTimer::singleShot(0, parent(), std::exchange(then_, nullptr));
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            fire();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+void afterFirstPaint(QWidget& window, int boundMs, std::function<void()> then) {
+    auto* watch = new FirstPaintWatch(window, std::move(then));
+    QTimer::singleShot(boundMs, watch, [watch] { watch->fire(); });
+}
 
 QFont mainWindowFont() {
     return QFont(QStringLiteral("Arial"));

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace brisk {
 
@@ -13,6 +14,10 @@ QRect screenArea(const QWidget& window);
 // The program's font: the main window's and, as the application's font, every other window's,
 // so that one font is loaded for all their texts.
 QFont mainWindowFont();
+
+// Runs `then` from the event loop once the window has painted for the first time, or after
+// boundMs if it has not painted by then; not at all once the window is gone.
+void afterFirstPaint(QWidget& window, int boundMs, std::function<void()> then);
 
 // Keeps a shown window above others, or not, and tells the window manager whether it fills the
 // screen. Both go to the existing native window: changing a created widget's flags would

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -88,6 +89,39 @@ TEST_F(EngineTest, ScannerFillsEntriesThroughItsViewWithoutTheWindows) {
     EXPECT_FALSE(view.poll.isActive());
     EXPECT_FALSE(view.bound.isActive());
     shutdownScanner(scan);
+}
+
+// Sees whether a widget has painted.
+struct PaintSeen : QObject {
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        seen = seen || e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A restored playlist is scanned once the main window is on screen: the scanning engine does not
+// start beside the window's first paint.
+TEST_F(EngineTest, RestoredPlaylistIsScannedAfterTheFirstPaint) {
+    const auto& media = mediaFixtures();
+    test::writeText(savedFile("pl.txt"), media.short1 + "\r\n" + media.audio + "\r\n");
+    installEngine(Engine::Real);
+    createPlayer();
+    PaintSeen paint;
+    windows.form1->installEventFilter(&paint);
+    windows.form1->show();
+    ASSERT_TRUE(ctx->firstShowDone);
+    ASSERT_EQ(ctx->playlist.entries.size(), 2u);
+    EXPECT_FALSE(ctx->scanner.busy);
+    bool scannedBeforePaint = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            scannedBeforePaint = scannedBeforePaint || (ctx->scanner.busy && !paint.seen);
+            return std::all_of(ctx->playlist.entries.begin(), ctx->playlist.entries.end(), scanned);
+        },
+        60000));
+    EXPECT_FALSE(scannedBeforePaint);
+    windows.form1->removeEventFilter(&paint);
 }
 
 TEST_F(EngineTest, ScannerWorksFromTheEndAndFillsTheEntries) {

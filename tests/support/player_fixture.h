@@ -40,10 +40,11 @@ protected:
         wireWindows(*ctx, windows);
     }
 
-    // Shows the main window and waits for the start-up that runs on its first show.
+    // Shows the main window and waits for the start-up that runs on its first show, scanning
+    // allowed after its first paint included.
     void showPlayer() {
         windows.form1->show();
-        ASSERT_TRUE(waitFor([&] { return ctx->firstShowDone; }));
+        ASSERT_TRUE(waitFor([&] { return ctx->firstShowDone && ctx->scanner.allowed; }));
     }
 
     void startPlayer() {
