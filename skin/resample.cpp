@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace brisk {
 
@@ -41,6 +42,21 @@ void resampleBitmap(const Bitmap& s, Bitmap& d) {
     }
     const long long xstep = mulDivRound(sw - 1, 65536, dw);
     const long long ystep = mulDivRound(sh - 1, 65536, dh);
+    // The source columns and fraction of every destination column are the same on every row.
+    struct Column {
+        int x0, x1;
+        long long g;
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(dw));
+    long long fx = 0;
+    for (Column& col : columns) {
+        // The rounded step can carry the last pixels onto the source's last column; the right
+        // neighbour then stays inside the row.
+        col.x0 = std::min(static_cast<int>(fx >> 16), sw - 1);
+        col.x1 = std::min(col.x0 + 1, sw - 1);
+        col.g = fx & 0xFFFF;
+        fx += xstep;
+    }
     long long fy = 0;
     for (int y = 0; y < dh; ++y) {
         int y0 = std::min(static_cast<int>(fy >> 16), sh - 1);
@@ -50,21 +66,19 @@ void resampleBitmap(const Bitmap& s, Bitmap& d) {
         const long long wA = 65536 - f;
         const long long wB = f + 1;
         uint8_t* out = d.row(y);
-        long long fx = 0;
-        for (int x = 0; x < dw; ++x) {
-            // The rounded step can carry the last pixels onto the source's last column; the
-            // right neighbour then stays inside the row.
-            int x0 = std::min(static_cast<int>(fx >> 16), sw - 1);
-            int x1 = std::min(x0 + 1, sw - 1);
-            const long long g = fx & 0xFFFF;
-            const long long a = mulDivRound(g, wA, 65536);
-            const long long b = mulDivRound(g, wB, 65536);
+        for (const Column& col : columns) {
+            // Both products are non-negative: rounding is a plain add and shift.
+            const long long a = (col.g * wA + 32768) >> 16;
+            const long long b = (col.g * wB + 32768) >> 16;
+            const uint8_t* a0 = rowA + 3 * col.x0;
+            const uint8_t* a1 = rowA + 3 * col.x1;
+            const uint8_t* b0 = rowB + 3 * col.x0;
+            const uint8_t* b1 = rowB + 3 * col.x1;
             for (int c = 0; c < 3; ++c) {
-                long long v = rowA[3 * x0 + c] * (wA - a) + rowA[3 * x1 + c] * a +
-                              rowB[3 * x0 + c] * (wB - b) + rowB[3 * x1 + c] * b;
-                out[3 * x + c] = static_cast<uint8_t>(std::min<long long>(v >> 16, 255));
+                long long v = a0[c] * (wA - a) + a1[c] * a + b0[c] * (wB - b) + b1[c] * b;
+                out[c] = static_cast<uint8_t>(std::min<long long>(v >> 16, 255));
             }
-            fx += xstep;
+            out += 3;
         }
         fy += ystep;
     }
