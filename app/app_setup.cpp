@@ -1,6 +1,7 @@
 #include "app/app_setup.h"
 
 #include "app/main_language_view.h"
+#include "app/main_memory_view.h"
 #include "app/main_playback_view.h"
 #include "app/main_playlist_view.h"
 #include "app/main_rate_view.h"
@@ -65,6 +66,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     ctx.playbackView = std::make_unique<MainPlaybackView>(ctx, w);
     initPlayback(ctx);
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
+    wirePerFileMemory(ctx, w);
     registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
     wirePlaylistViews(ctx, w);

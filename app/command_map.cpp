@@ -5,6 +5,7 @@
 #include "app/windows.h"
 #include "context/context.h"
 #include "engine/playback.h"
+#include "library/per_file_memory.h"
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"
 #include "video/full_screen.h"
@@ -134,6 +135,12 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             m.EnableOnScreenDisplay1->trigger();
             setLatch(ctx.skin, 41, m.EnableOnScreenDisplay1->isChecked());
             break;
+        case 27:
+            addBookmark(ctx);
+            break;
+        case 28:
+            clearBookmarks(ctx);
+            break;
         case 57:
             toggleFullScreen(ctx);
             break;
@@ -144,7 +151,7 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             m.Preferences1->trigger();
             break;
         default:
-            // Library sorts, bookmarks and the media guide's buttons arrive with their views.
+            // Library sorts and the media guide's buttons arrive with their views.
             break;
     }
 }

@@ -112,8 +112,7 @@ void MainSkinHost::clearStatusHint() {
 }
 
 std::vector<int> MainSkinHost::bookmarks() {
-    // Bookmarks arrive with the per-file memory.
-    return {};
+    return bookmarksToDraw(ctx_);
 }
 
 PixelSize MainSkinHost::mainWindowSize() {

@@ -15,6 +15,8 @@
 #include "engine/scan_parser.h"
 #include "engine/scan_queue.h"
 #include "engine/scanner_view.h"
+#include "library/per_file_memory.h"
+#include "library/per_file_memory_view.h"
 #include "library/rate_view.h"
 #include "library/rating_records.h"
 #include "platform/main_thread.h"
@@ -57,6 +59,7 @@ struct AppContext {
     std::unique_ptr<VideoView> videoView;
     std::unique_ptr<LanguageView> languageView;
     std::unique_ptr<RateView> rateView;
+    std::unique_ptr<PerFileMemoryView> perFileMemoryView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.
@@ -78,6 +81,7 @@ struct AppContext {
     PlaybackState playback;
     MediaRecord playMedia;
     StreamInfob nowPlaying;
+    FileMemoryState fileMemory;  // bookmarks of the file playing
     FileArgument playFile;
     EngineCommandLine playCommandLine;  // of the last start
     std::unique_ptr<EngineInstance> playbackEngine;

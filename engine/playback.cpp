@@ -105,7 +105,11 @@ void restartNow(AppContext& ctx) {
     // What the old engine still says on its way out (an answer to a position query, its end)
     // must neither end the restart nor count as the end of the item.
     st.retiring = true;
+    // The stop saves the file's memory; the same file goes on, so its memory is saved again
+    // when it ends.
+    const bool unsaved = !ctx.fileMemory.saved;
     stopEngine(ctx);
+    ctx.fileMemory.saved = !unsaved;
     waitAndLetEnginesReport(ctx, 50);
     st.retiring = false;
     startEngine(ctx);
