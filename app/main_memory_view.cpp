@@ -25,7 +25,7 @@ void wirePerFileMemory(AppContext& ctx, Windows& windows) {
     };
     for (const auto& [button, group] : clears) {
         QObject::connect(button, &QPushButton::clicked, &prefs, [&ctx, group] {
-            if (FileError e = clearSavedGroup(ctx.path("bin/save/fd.dat"), group)) {
+            if (FileError e = clearSavedGroup(fileDataFile(ctx), group)) {
                 ctx.report(*e);
             }
         });

@@ -13,8 +13,6 @@ namespace brisk {
 
 namespace {
 
-constexpr const char* kFileDataFile = "bin/save/fd.dat";
-
 // Index of the record kept for the path, or the record count when there is none.
 int64_t recordIndexFor(const RecordFile& file, const std::string& path, std::string& bytes) {
     const std::string key = recordPathKey(path);
@@ -57,6 +55,10 @@ void applyColours(AppContext& ctx, const std::array<int, 4>& colours) {
 
 }  // namespace
 
+std::string fileDataFile(const AppContext& ctx) {
+    return ctx.path("bin/save/fd.dat");
+}
+
 bool canAddBookmark(const std::vector<int>& bookmarks, int position) {
     return bookmarks.size() < kMaxBookmarks &&
            std::find(bookmarks.begin(), bookmarks.end(), position) == bookmarks.end();
@@ -92,7 +94,7 @@ void applyPerFileMemory(AppContext& ctx) {
     memory.saved = true;
     RecordFile file;
     std::string bytes;
-    if (!memory.path.empty() && !file.open(ctx.path(kFileDataFile), kFileDataRecordSize) &&
+    if (!memory.path.empty() && !file.open(fileDataFile(ctx), kFileDataRecordSize) &&
         recordIndexFor(file, memory.path, bytes) < file.count()) {
         file.close();
         const FileDataRecord record = decodeFileDataRecord(bytes);
@@ -120,7 +122,7 @@ void savePerFileMemory(AppContext& ctx) {
     }
     memory.saved = true;
     RecordFile file;
-    if (file.open(ctx.path(kFileDataFile), kFileDataRecordSize)) {
+    if (file.open(fileDataFile(ctx), kFileDataRecordSize)) {
         return;
     }
     std::string bytes;

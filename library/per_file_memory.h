@@ -33,6 +33,9 @@ void applyPerFileMemory(AppContext& ctx);
 // Stores the loaded file's record once per load; file errors lose it and nothing else.
 void savePerFileMemory(AppContext& ctx);
 
+// Where the program keeps fd.dat.
+std::string fileDataFile(const AppContext& ctx);
+
 // Puts one group of every record of the file back to its "not remembered" values, each
 // record in place; on an error the records done so far stay done.
 FileError clearSavedGroup(const std::string& fdPath, FileDataGroup group);
