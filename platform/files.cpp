@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -260,6 +261,94 @@ std::vector<std::string> listFilesWithSuffix(const std::string& folder, const st
     }
     ::closedir(dir);
     return names;
+}
+
+std::vector<std::string> listFolderFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        return names;
+    }
+    while (dirent* e = ::readdir(dir)) {
+        const bool regular =
+            e->d_type == DT_REG || ((e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) &&
+                                    fileExists(folder + "/" + e->d_name));
+        if (regular) {
+            names.emplace_back(e->d_name);
+        }
+    }
+    ::closedir(dir);
+    return names;
+}
+
+CopyResult copyToNewFile(const std::string& from, const std::string& to,
+                         const std::function<bool(int64_t, int64_t)>& progress) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return {fileErrorText(from, errno)};
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno != 0 ? errno : EINVAL;
+        ::close(in);
+        return {fileErrorText(from, S_ISDIR(st.st_mode) ? EISDIR : err)};
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        return {fileErrorText(to, err)};
+    }
+    CopyResult result;
+    std::vector<char> buffer(1 << 20);
+    int64_t done = 0;
+    while (true) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            result.error = fileErrorText(from, errno);
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (!writeAll(out, buffer.data(), static_cast<std::size_t>(n))) {
+            result.error = fileErrorText(to, errno);
+            break;
+        }
+        done += n;
+        if (progress && !progress(done, static_cast<int64_t>(st.st_size))) {
+            result.stopped = true;
+            break;
+        }
+    }
+    ::close(in);
+    if (!result.error && !result.stopped && ::close(out) != 0) {
+        result.error = fileErrorText(to, errno);
+    } else if (result.error || result.stopped) {
+        ::close(out);
+    }
+    if (result.error || result.stopped) {
+        ::unlink(to.c_str());
+    }
+    return result;
+}
+
+int renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // A file system without the flag: a hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
 }
 
 }  // namespace brisk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,23 @@ FileError makeDirectories(const std::string& path);
 std::vector<std::string> splitLines(const std::string& text);
 // Joins lines, each ended by CR LF.
 std::string joinLinesCrLf(const std::vector<std::string>& lines);
+
+// Regular files in a folder (a link counts when it leads to one), in directory order. The
+// directory's own file types are used where it reports them, so most names need no lookup.
+std::vector<std::string> listFolderFiles(const std::string& folder);
+
+// Copies a file to a new file `to`, which must not exist yet (it is never replaced). `progress`
+// hears the bytes copied and the total after every chunk; returning false stops the copy.
+// On any failure or stop, nothing of `to` is left behind.
+struct CopyResult {
+    FileError error;  // empty when the copy is complete
+    bool stopped = false;
+};
+CopyResult copyToNewFile(const std::string& from, const std::string& to,
+                         const std::function<bool(int64_t done, int64_t total)>& progress);
+
+// Renames without replacing: 0, or the errno (EEXIST when `to` exists).
+int renameWithoutReplacing(const std::string& from, const std::string& to);
 
 // Files (not folders) in a folder whose names end with the suffix, in directory order.
 std::vector<std::string> listFilesWithSuffix(const std::string& folder, const std::string& suffix);
