@@ -2,6 +2,7 @@
 
 #include "app/main_language_view.h"
 #include "app/main_memory_view.h"
+#include "app/main_library_view.h"
 #include "app/main_playback_view.h"
 #include "app/main_playlist_view.h"
 #include "app/main_rate_view.h"
@@ -67,6 +68,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     initPlayback(ctx);
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
     wirePerFileMemory(ctx, w);
+    wireLibrary(ctx, w);
     registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
     wirePlaylistViews(ctx, w);

@@ -6,6 +6,7 @@
 #include "context/context.h"
 #include "engine/playback.h"
 #include "library/per_file_memory.h"
+#include "library/library_ops.h"
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"
 #include "video/full_screen.h"
@@ -47,9 +48,9 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
         playlistSort(ctx, kind);
         return;
     }
-    if ((id >= 21 && id <= 26) || id == 55) {
-        selectInGroup(ctx.skin, ctx.skin.librarySort, id);
-        return;  // the library sorts arrive with the library view
+    if (librarySortKindOf(id) >= 0) {
+        pressLibrarySort(ctx, id);
+        return;
     }
     switch (id) {
         case 0:

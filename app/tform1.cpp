@@ -125,8 +125,10 @@ void TForm1::createViewPanels() {
     edtMLibrary->setObjectName("edtMLibrary");
     edtMLibrary->setAttribute(Qt::WA_OpaquePaintEvent);
     edtMLibrary->hide();
-    MLImage = makeLabel(edtMLibrary, "MLImage", "");
+    MLImage = new LibraryCanvas(edtMLibrary);
+    MLImage->setObjectName("MLImage");
     MLLoading = makeLabel(edtMLibrary, "MLLoading", "");
+    MLLoading->hide();
     MLScroll = new QScrollBar(Qt::Vertical, edtMLibrary);
     MLScroll->setObjectName("MLScroll");
     MGHouse = new QWidget(this);

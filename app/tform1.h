@@ -12,6 +12,7 @@
 
 #include "app/button_label.h"
 #include "app/slider_label.h"
+#include "library/library_canvas.h"
 #include "playlist/playlist_box.h"
 
 namespace brisk {
@@ -71,7 +72,7 @@ public:
     QLabel* VBG;
     QLabel* MGBG;
     QWidget* edtMLibrary;
-    QLabel* MLImage;
+    LibraryCanvas* MLImage;
     QLabel* MLLoading;
     QScrollBar* MLScroll;
     QLabel* VImage;

@@ -17,6 +17,10 @@
 #include "engine/scanner_view.h"
 #include "library/per_file_memory.h"
 #include "library/per_file_memory_view.h"
+#include "library/library_copy.h"
+#include "library/library_model.h"
+#include "library/library_paint.h"
+#include "library/library_view.h"
 #include "library/rate_view.h"
 #include "library/rating_records.h"
 #include "platform/main_thread.h"
@@ -60,6 +64,7 @@ struct AppContext {
     std::unique_ptr<LanguageView> languageView;
     std::unique_ptr<RateView> rateView;
     std::unique_ptr<PerFileMemoryView> perFileMemoryView;
+    std::unique_ptr<LibraryView> libraryView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.
@@ -76,6 +81,10 @@ struct AppContext {
     int viewMode = ViewNone;
     PlaylistTable playlist;
     ScannerState scanner;
+    LibraryTable library;
+    LibraryLook libraryLook;
+    std::unique_ptr<LibraryCopier> libraryCopier;  // made by the first add to the library
+    int libraryCopiesPending = 0;
 
     // Playback: flags, the engine's media record, the current media info, the engine itself.
     PlaybackState playback;

@@ -7,6 +7,7 @@
 #include "engine/output_parser.h"
 #include "engine/scan_parser.h"
 #include "engine/scanner_view.h"
+#include "library/library_ops.h"
 #include "library/ratings.h"
 
 namespace brisk {
@@ -25,24 +26,38 @@ std::string scanPath(const AppContext& ctx, const ScanItem& item) {
     return item.name;
 }
 
-// The result goes to the entry that holds the scanned file. Sorting may have moved it since it
-// was queued, so an index whose path differs is looked up by path.
-void storeResult(AppContext& ctx, const ScanItem& item) {
-    if (item.kind != ScanKind::Playlist) {
-        return;  // the media library takes its results once it exists
+// Index of the entry that holds the scanned file. Sorting may have moved it since it was
+// queued, so an index whose path differs is looked up by path; -1 when it is gone.
+template <typename Entries, typename PathOf>
+int entryOf(const Entries& entries, const ScanItem& item, PathOf pathOf) {
+    const int count = static_cast<int>(entries.size());
+    if (item.listIndex >= 0 && item.listIndex < count &&
+        pathOf(entries[static_cast<std::size_t>(item.listIndex)]) == item.name) {
+        return item.listIndex;
     }
-    auto& entries = ctx.playlist.entries;
-    int index = item.listIndex;
-    if (index < 0 || index >= static_cast<int>(entries.size()) ||
-        entries[static_cast<std::size_t>(index)].path != item.name) {
-        index = -1;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].path == item.name) {
-                index = static_cast<int>(i);
-                break;
-            }
+    for (int i = 0; i < count; ++i) {
+        if (pathOf(entries[static_cast<std::size_t>(i)]) == item.name) {
+            return i;
         }
     }
+    return -1;
+}
+
+void storeResult(AppContext& ctx, const ScanItem& item) {
+    if (item.kind == ScanKind::Library) {
+        auto& items = ctx.library.items;
+        const int index = entryOf(items, item, [](const LibraryItem& i) { return i.info.path; });
+        if (index < 0) {
+            return;
+        }
+        StreamInfob& info = items[static_cast<std::size_t>(index)].info;
+        copyToStreamInfo(ctx.scanner.media, info);
+        info.rating = static_cast<uint8_t>(ratingOf(ctx, scanPath(ctx, item)));
+        libraryItemScanned(ctx, index);
+        return;
+    }
+    auto& entries = ctx.playlist.entries;
+    const int index = entryOf(entries, item, [](const BTPlaylist& e) { return e.path; });
     if (index < 0) {
         return;
     }
@@ -162,6 +177,11 @@ void queueForScan(AppContext& ctx, int listIndex, ScanKind kind) {
             return;
         }
         name = ctx.playlist.entries[static_cast<std::size_t>(listIndex)].path;
+    } else {
+        if (!ctx.library.valid(listIndex)) {
+            return;
+        }
+        name = ctx.library.items[static_cast<std::size_t>(listIndex)].info.path;
     }
     if (!sc.queue.append({kind, name, listIndex})) {
         return;  // full: the entry keeps its empty record

@@ -4,6 +4,7 @@
 
 #include "context/context.h"
 #include "engine/playback.h"
+#include "library/library_ops.h"
 #include "library/ratings.h"
 #include "playlist/playlist_model.h"
 #include "playlist/playlist_ops.h"
@@ -113,8 +114,10 @@ void showMediaInformation(AppContext& ctx, int index) {
     ctx.playlistView->showMediaInformation(index);
 }
 
-void copyToMediaLibrary(AppContext&, int) {
-    // The media library's copy is not built yet.
+void copyToMediaLibrary(AppContext& ctx, int index) {
+    if (index >= 0 && index < static_cast<int>(ctx.playlist.entries.size())) {
+        addToLibrary(ctx, ctx.playlist.entries[static_cast<std::size_t>(index)].path);
+    }
 }
 
 }  // namespace brisk

@@ -1,6 +1,7 @@
 #include "skin/skin_startup.h"
 
 #include "context/context.h"
+#include "library/library_ops.h"
 #include "skin/button_engine.h"
 #include "skin/main_layout.h"
 #include "skin/resample.h"
@@ -126,6 +127,7 @@ void readSkinColours(AppContext& ctx) {
                                   colours.get("stext"));
     reportSkinError(ctx, loadPlaylistLook(ctx.skin));
     ctx.skinHost->showPlaylistLook(ctx.skin.playlist);
+    reportSkinError(ctx, loadLibraryLook(ctx.skin, ctx.libraryLook));
 }
 
 void loadPanelButtonBars(AppContext& ctx) {
@@ -166,6 +168,7 @@ void layoutMainWindow(AppContext& ctx) {
     }
     host.placeControls(placed);
     placeProgressLabel(ctx);
+    layOutLibraryView(ctx);
     if (ctx.viewMode == ViewVideo) {
         host.repaintBackdrop();
     }
