@@ -100,5 +100,10 @@ inline constexpr PixelSize kSpacerSize{6, 40};           // the transport row's 
 inline constexpr int kPanelBarHeight = 17;               // the four lower views' button bars
 inline constexpr PixelSize kPlaylistIconSize{10, 10};    // plb1..4
 inline constexpr PixelSize kPlaylistRatingSize{53, 10};  // pr0..5
+// The library's tile icons mlb1..3, rating mr0..5, group header mark and overlay picture.
+inline constexpr PixelSize kLibraryIconSize{11, 11};
+inline constexpr PixelSize kLibraryRatingSize{52, 10};
+inline constexpr PixelSize kLibraryHeaderMarkSize{14, 14};
+inline constexpr PixelSize kLibraryLoadingSize{32, 32};
 
 }  // namespace brisk

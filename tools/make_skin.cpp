@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -450,70 +451,62 @@ void playlistPieces(Writer& out, const Palette& pal) {
 }
 
 void libraryPieces(Writer& out, const Palette& pal) {
+    // Normal and selected tiles: the icons and stars sit on the tile's own fill.
     const struct {
         const char* look;
         QColor fill;
-        QColor ring;
-    } looks[] = {{"u", pal.libFill, pal.libLine}, {"d", pal.libFill2, pal.accent}};
+        QColor icon;
+        QColor on;
+    } looks[] = {{"u", pal.libFill, mix(pal.libFill, pal.libText, 0.75), pal.accent},
+                 {"d", pal.libFill2, pal.libText3, pal.libText3}};
+    const Glyph icons[] = {Glyph::Play, Glyph::Cross, Glyph::SmallInfo};
     for (const auto& look : looks) {
-        for (int i = 0; i <= 5; ++i) {
-            QImage img = canvas(60, 12, look.fill);
-            Painter p(&img);
-            drawStars(p, QRectF(0, 0, 60, 12), 5, i, pal.dark ? pal.accent : pal.accentInk,
-                      mix(look.fill, pal.libText2, 0.6));
-            p.end();
-            out.png("mr" + n(i) + look.look + ".png", img);
-        }
-        // Tile pieces: left, stretchable middle, right.
-        const struct {
-            int width;
-            QRectF shape;
-        } parts[] = {{8, QRectF(0.5, 2.5, 40, 43)},
-                     {16, QRectF(-20, 2.5, 56, 43)},
-                     {8, QRectF(-32.5, 2.5, 40, 43)}};
         for (int i = 0; i < 3; ++i) {
-            QImage img = canvas(parts[i].width, 48, pal.libBg);
+            const PixelSize s = kLibraryIconSize;
+            QImage img = canvas(s.width, s.height, look.fill);
             Painter p(&img);
-            QPainterPath tile;
-            tile.addRoundedRect(parts[i].shape, 6, 6);
-            p.fillPath(tile, look.fill);
-            p.strokePath(tile, QPen(look.ring, 1));
+            const double inset = icons[i] == Glyph::Cross ? 1.0 : 0.5;
+            drawGlyph(p, icons[i], QRectF(inset, inset, s.width - 2 * inset, s.height - 2 * inset),
+                      look.icon, look.fill, 1.4);
             p.end();
             out.png("mlb" + n(i + 1) + look.look + ".png", img);
         }
+        for (int i = 0; i <= 5; ++i) {
+            const PixelSize s = kLibraryRatingSize;
+            QImage img = canvas(s.width, s.height, look.fill);
+            Painter p(&img);
+            drawStars(p, QRectF(0.5, 0, s.width - 1, s.height), 5, i, look.on,
+                      mix(look.fill, look.icon, 0.55));
+            p.end();
+            out.png("mr" + n(i) + look.look + ".png", img);
+        }
     }
     {
-        QImage img = canvas(64, 64, pal.libBg);
+        // The group header's mark: a small accent badge with a note, beside the header text.
+        const PixelSize s = kLibraryHeaderMarkSize;
+        QImage img = canvas(s.width, s.height, pal.libBg);
         Painter p(&img);
-        QPainterPath back;
-        back.addRoundedRect(QRectF(17.5, 5.5, 40, 40), 9, 9);
-        p.fillPath(back, mix(pal.libBg, pal.libLine, 0.6));
-        p.strokePath(back, QPen(pal.libLine, 1));
-        QPainterPath front;
-        front.addRoundedRect(QRectF(6.5, 17.5, 40, 40), 9, 9);
-        QLinearGradient g(0, 17, 0, 58);
-        g.setColorAt(0, mix(pal.libFill, pal.accent, 0.15));
-        g.setColorAt(1, pal.libFill);
-        p.fillPath(front, g);
-        p.strokePath(front, QPen(mix(pal.libLine, pal.accent, 0.5), 1));
-        drawGlyph(p, Glyph::Notes, QRectF(14.5, 25.5, 24, 24),
-                  pal.dark ? pal.accentLight : pal.accentInk, pal.libFill, 1.0);
+        QPainterPath badge;
+        badge.addRoundedRect(QRectF(0.5, 0.5, s.width - 1, s.height - 1), 3.5, 3.5);
+        p.fillPath(badge, pal.accent);
+        drawGlyph(p, Glyph::Notes, QRectF(2.5, 2.5, s.width - 5, s.height - 5),
+                  pal.dark ? pal.libBg : QColor(Qt::white), pal.accent, 1.0);
         p.end();
         out.png("xtr10.png", img);
     }
     {
-        QImage img = canvas(120, 30, pal.libBg);
+        // The overlay's picture, left of the word drawn beside it: a ring of fading dots.
+        const PixelSize s = kLibraryLoadingSize;
+        QImage img = canvas(s.width, s.height, pal.libBg);
         Painter p(&img);
-        QPainterPath pill;
-        pill.addRoundedRect(QRectF(0.5, 3.5, 119, 23), 11.5, 11.5);
-        p.fillPath(pill, pal.libFill);
-        p.strokePath(pill, QPen(pal.libLine, 1));
-        for (int i = 0; i < 3; ++i) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(withAlpha(pal.accent, 255 - 70 * i));
-            p.drawEllipse(QPointF(14 + 7 * i, 15), 2.4, 2.4);
+        p.setPen(Qt::NoPen);
+        const QPointF centre(s.width / 2.0, s.height / 2.0);
+        for (int i = 0; i < 8; ++i) {
+            const double angle = i * 3.14159265358979 / 4;
+            p.setBrush(withAlpha(pal.accent, 255 - 26 * i));
+            p.drawEllipse(centre + QPointF(11 * std::cos(angle), -11 * std::sin(angle)),
+                          2.6 - 0.15 * i, 2.6 - 0.15 * i);
         }
-        drawLabel(p, QRectF(34, 3, 82, 24), QStringLiteral("Loading..."), pal.libText, 11, false);
         p.end();
         out.png("loading.png", img);
     }

@@ -136,7 +136,7 @@ Palette lightPalette() {
     p.libFill2 = hex(0xDCEBFB);
     p.libText = hex(0x1C2127);
     p.libText2 = hex(0x5E6874);
-    p.libText3 = hex(0x1F6FC4);
+    p.libText3 = hex(0x185DA8);
     p.libLine = hex(0xC9D0D8);
     p.infoFill = hex(0xFFFFFF);
     return p;

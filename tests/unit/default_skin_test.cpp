@@ -74,10 +74,12 @@ std::vector<Piece> expectedPieces() {
     }
     for (const char* look : {"u", "d"}) {
         for (int i = 0; i <= 5; ++i) {
-            out.push_back({"mr" + std::to_string(i) + look + ".png"});
+            out.push_back({"mr" + std::to_string(i) + look + ".png", kLibraryRatingSize.width,
+                           kLibraryRatingSize.height});
         }
         for (int i = 1; i <= 3; ++i) {
-            out.push_back({"mlb" + std::to_string(i) + look + ".png"});
+            out.push_back({"mlb" + std::to_string(i) + look + ".png", kLibraryIconSize.width,
+                           kLibraryIconSize.height});
         }
     }
     for (int i = 0; i <= 5; ++i) {
@@ -87,14 +89,20 @@ std::vector<Piece> expectedPieces() {
         out.push_back({"bg" + std::to_string(i) + ".png"});
     }
     for (int i = 1; i <= 12; ++i) {
-        out.push_back({"xtr" + std::to_string(i) + ".png"});
+        if (i == 10) {
+            out.push_back(
+                {"xtr10.png", kLibraryHeaderMarkSize.width, kLibraryHeaderMarkSize.height});
+        } else {
+            out.push_back({"xtr" + std::to_string(i) + ".png"});
+        }
     }
     for (int i = 1; i <= 6; ++i) {
         out.push_back({"e" + std::to_string(i) + ".png"});
     }
-    for (const char* name : {"cbg1.png", "cbg2.png", "loading.png", "ierr.png"}) {
+    for (const char* name : {"cbg1.png", "cbg2.png", "ierr.png"}) {
         out.push_back({name});
     }
+    out.push_back({"loading.png", kLibraryLoadingSize.width, kLibraryLoadingSize.height});
     return out;
 }
 
@@ -139,11 +147,11 @@ TEST(DefaultSkin, BothVariantsHoldEveryPieceWithDistinctButtonLooks) {
         SkinColoursRead read = readSkinColours(folder + "data.INI");
         ASSERT_FALSE(read.error) << variant << ": " << *read.error;
         const SkinColours& c = read.colours;
-        const char* pairs[][2] = {{"pletext", "plefill"},   {"plotext", "plofill"},
-                                  {"plstext", "plsfill"},   {"mitext", "mifill"},
-                                  {"minfotitle", "mifill"}, {"mltext", "mlfill"},
-                                  {"mltext2", "mlfill"},    {"mltext3", "mlfill"},
-                                  {"mltext", "mlfill2"},    {"mltext", "mlbg"}};
+        const char* pairs[][2] = {
+            {"pletext", "plefill"}, {"plotext", "plofill"},   {"plstext", "plsfill"},
+            {"mitext", "mifill"},   {"minfotitle", "mifill"}, {"mltext", "mlfill"},
+            {"mltext2", "mlfill"},  {"mltext3", "mlfill"},    {"mltext", "mlfill2"},
+            {"mltext", "mlbg"},     {"mltext3", "mlfill2"},   {"mltext2", "mlbg"}};
         for (const auto& [text, fill] : pairs) {
             EXPECT_GE(contrast(c.get(text), c.get(fill)), 4.5) << variant << " " << text;
         }
