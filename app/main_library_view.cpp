@@ -98,6 +98,11 @@ void wireLibrary(AppContext& ctx, Windows& w) {
                      [&ctx](int x, int y) { onLibraryPointerMoved(ctx, x, y); });
     QObject::connect(form.MLScroll, &QScrollBar::valueChanged, form.MLImage,
                      &LibraryCanvas::setOffset);
+    QObject::connect(form.MLImage, &LibraryCanvas::wheelTurned, [&form](int notches) {
+        if (form.MLScroll->isVisible()) {
+            form.MLScroll->setValue(form.MLScroll->value() - notches * kTilePitchY / 2);
+        }
+    });
     // The running copy ends with the windows it reports to.
     QObject::connect(w.form6, &QObject::destroyed, [&ctx] { stopLibraryCopies(ctx); });
     const struct {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "context/context.h"
 #include "library/library_layout.h"
 #include "library/library_paint.h"
@@ -27,7 +28,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using brisk::bench::Clock;
+using brisk::bench::median;
+using brisk::bench::msSince;
 
 constexpr int kItems = 10000;
 constexpr int kFewItems = 100;
@@ -36,18 +39,13 @@ constexpr int kVisibleWidth = 640;
 constexpr int kVisibleHeight = 300;
 constexpr int kScrollStep = brisk::kTilePitchY / 4;
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double timeMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& work) {
     std::vector<double> times;
     for (int r = 0; r < rounds; ++r) {
         prepare();
         auto start = Clock::now();
         work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        times.push_back(msSince(start));
     }
     return median(times);
 }

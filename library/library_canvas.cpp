@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace brisk {
 
@@ -43,6 +44,14 @@ void LibraryCanvas::mousePressEvent(QMouseEvent* e) {
 void LibraryCanvas::mouseMoveEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
     emit pointerMoved(at.x(), at.y() + offset_);
+}
+
+void LibraryCanvas::wheelEvent(QWheelEvent* e) {
+    const int notches = e->angleDelta().y() / 120;
+    if (notches != 0) {
+        emit wheelTurned(notches);
+    }
+    e->accept();
 }
 
 }  // namespace brisk

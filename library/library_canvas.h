@@ -28,11 +28,14 @@ public:
 signals:
     void pressed(int x, int y);
     void pointerMoved(int x, int y);
+    // The wheel turned by this many notches, positive away from the user.
+    void wheelTurned(int notches);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     Painter painter_;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -152,6 +153,11 @@ TEST_F(LibraryWindowTest, ScrolledCanvasTakesClicksAtTheTileUnderThePointer) {
     QScrollBar* scroll = windows.form1->MLScroll;
     ASSERT_TRUE(scroll->isVisible());
     EXPECT_EQ(scroll->maximum(), ctx->library.canvasHeight - windows.form1->edtMLibrary->height());
+    // Two notches of the wheel scroll a row.
+    QWheelEvent away(QPointF(50, 50), canvas->mapToGlobal(QPointF(50, 50)), QPoint(),
+                     QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &away);
+    EXPECT_EQ(scroll->value(), 109);
     scroll->setValue(2 * 109);
     EXPECT_EQ(canvas->offset(), 2 * 109);
     // The delete zone of the first tile in view: the third row's first tile.
