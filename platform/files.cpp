@@ -288,10 +288,13 @@ CopyResult copyToNewFile(const std::string& from, const std::string& to,
         return {fileErrorText(from, errno)};
     }
     struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno != 0 ? errno : EINVAL;
+    const int statError = ::fstat(in, &st) != 0  ? errno
+                          : S_ISDIR(st.st_mode)  ? EISDIR
+                          : !S_ISREG(st.st_mode) ? EINVAL
+                                                 : 0;
+    if (statError != 0) {
         ::close(in);
-        return {fileErrorText(from, S_ISDIR(st.st_mode) ? EISDIR : err)};
+        return {fileErrorText(from, statError)};
     }
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (out < 0) {

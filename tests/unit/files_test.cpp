@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -160,6 +162,69 @@ TEST(Files, TemporaryOfAWriteKilledMidwayIsRemovedLater) {
                             std::filesystem::directory_iterator()),
               1);
     EXPECT_EQ(test::readText(path), "old");
+}
+
+TEST(Files, CopyToANewFileNeverReplacesAndLeavesNothingWhenItFails) {
+    test::TempFolder dir;
+    const std::string source = dir.path() + "source.bin";
+    const std::string data(3 << 20, 'd');
+    test::writeText(source, data);
+    std::filesystem::create_directories(dir.path() + "folder");
+    test::writeText(dir.path() + "taken", "kept");
+    const struct {
+        const char* what;
+        std::string from;
+        std::string to;
+        bool stopAtOnce;
+    } failing[] = {
+        {"source gone", dir.path() + "gone", dir.path() + "a", false},
+        {"source is a folder", dir.path() + "folder", dir.path() + "b", false},
+        {"target exists", source, dir.path() + "taken", false},
+        {"target folder missing", source, dir.path() + "none/c", false},
+        {"stopped after the first chunk", source, dir.path() + "d", true},
+    };
+    for (const auto& f : failing) {
+        const CopyResult r =
+            copyToNewFile(f.from, f.to, [&](int64_t, int64_t) { return !f.stopAtOnce; });
+        EXPECT_TRUE(r.error.has_value() || r.stopped) << f.what;
+        EXPECT_EQ(r.stopped, f.stopAtOnce) << f.what;
+    }
+    EXPECT_EQ(test::readText(dir.path() + "taken"), "kept");
+    for (const char* name : {"a", "b", "d"}) {
+        EXPECT_FALSE(test::exists(dir.path() + name)) << name;
+    }
+
+    std::vector<int64_t> seen;
+    const CopyResult whole =
+        copyToNewFile(source, dir.path() + "e", [&](int64_t done, int64_t total) {
+            EXPECT_EQ(total, static_cast<int64_t>(data.size()));
+            seen.push_back(done);
+            return true;
+        });
+    EXPECT_FALSE(whole.error);
+    EXPECT_EQ(test::readText(dir.path() + "e"), data);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), static_cast<int64_t>(data.size()));
+
+    // A rename onto a taken name fails and keeps both files.
+    EXPECT_EQ(renameWithoutReplacing(dir.path() + "e", dir.path() + "taken"), EEXIST);
+    EXPECT_EQ(test::readText(dir.path() + "taken"), "kept");
+    EXPECT_TRUE(test::exists(dir.path() + "e"));
+    EXPECT_EQ(renameWithoutReplacing(dir.path() + "e", dir.path() + "f"), 0);
+    EXPECT_FALSE(test::exists(dir.path() + "e"));
+}
+
+TEST(Files, FolderListingHoldsRegularFilesAndLinksToThem) {
+    test::TempFolder dir;
+    test::writeText(dir.path() + "plain", "x");
+    std::filesystem::create_directories(dir.path() + "sub");
+    std::filesystem::create_symlink(dir.path() + "plain", dir.path() + "link");
+    std::filesystem::create_symlink(dir.path() + "sub", dir.path() + "folder link");
+    std::filesystem::create_symlink(dir.path() + "nowhere", dir.path() + "dangling");
+    std::vector<std::string> names = listFolderFiles(dir.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link", "plain"}));
+    EXPECT_TRUE(listFolderFiles(dir.path() + "missing/").empty());
 }
 
 TEST(Files, SplitLinesHandlesEveryLineEnd) {
