@@ -9,6 +9,7 @@
 #include "engine/scanner_view.h"
 #include "library/library_ops.h"
 #include "library/ratings.h"
+#include "playlist/playlist_model.h"
 
 namespace brisk {
 
@@ -26,27 +27,12 @@ std::string scanPath(const AppContext& ctx, const ScanItem& item) {
     return item.name;
 }
 
-// Index of the entry that holds the scanned file. Sorting may have moved it since it was
-// queued, so an index whose path differs is looked up by path; -1 when it is gone.
-template <typename Entries, typename PathOf>
-int entryOf(const Entries& entries, const ScanItem& item, PathOf pathOf) {
-    const int count = static_cast<int>(entries.size());
-    if (item.listIndex >= 0 && item.listIndex < count &&
-        pathOf(entries[static_cast<std::size_t>(item.listIndex)]) == item.name) {
-        return item.listIndex;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (pathOf(entries[static_cast<std::size_t>(i)]) == item.name) {
-            return i;
-        }
-    }
-    return -1;
-}
-
+// The result goes to the entry that holds the scanned file. Sorting may have moved it since it
+// was queued, so it is found by path, its queued index first.
 void storeResult(AppContext& ctx, const ScanItem& item) {
     if (item.kind == ScanKind::Library) {
         auto& items = ctx.library.items;
-        const int index = entryOf(items, item, [](const LibraryItem& i) { return i.info.path; });
+        const int index = libraryItemIndexOf(ctx.library, item.name, item.listIndex);
         if (index < 0) {
             return;
         }
@@ -57,7 +43,7 @@ void storeResult(AppContext& ctx, const ScanItem& item) {
         return;
     }
     auto& entries = ctx.playlist.entries;
-    const int index = entryOf(entries, item, [](const BTPlaylist& e) { return e.path; });
+    const int index = entryIndexOf(ctx.playlist, item.name, item.listIndex);
     if (index < 0) {
         return;
     }

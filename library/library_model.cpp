@@ -42,6 +42,18 @@ void sortLibrary(LibraryTable& table, int kind) {
     table.items = std::move(sorted);
 }
 
+int libraryItemIndexOf(const LibraryTable& table, const std::string& fileName, int hint) {
+    if (table.valid(hint) && table.items[static_cast<std::size_t>(hint)].info.path == fileName) {
+        return hint;
+    }
+    for (std::size_t i = 0; i < table.items.size(); ++i) {
+        if (table.items[i].info.path == fileName) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 int appendLibraryItem(LibraryTable& table, const std::string& fileName) {
     LibraryItem item;
     item.info.path = fileName;

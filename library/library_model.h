@@ -46,6 +46,9 @@ std::string libraryKey(const LibraryItem& item, int kind);
 // Stable ascending sort by the lower-cased key, byte-wise; the cursors are not adjusted.
 void sortLibrary(LibraryTable& table, int kind);
 
+// Index of the item with exactly this file name, trying `hint` first; -1 when there is none.
+int libraryItemIndexOf(const LibraryTable& table, const std::string& fileName, int hint = -1);
+
 // Appends an item for a file name in the library folder and returns its index.
 int appendLibraryItem(LibraryTable& table, const std::string& fileName);
 

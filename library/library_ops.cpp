@@ -7,6 +7,7 @@
 #include "engine/scanner.h"
 #include "library/library_layout.h"
 #include "library/library_view.h"
+#include "library/ratings.h"
 #include "platform/files.h"
 #include "skin/button_engine.h"
 
@@ -27,22 +28,12 @@ std::string libraryFolder(const AppContext& ctx) {
     return ctx.path("bin/library/");
 }
 
-// Index of the item with this file name, or -1.
-int itemNamed(const LibraryTable& table, const std::string& fileName) {
-    for (std::size_t i = 0; i < table.items.size(); ++i) {
-        if (table.items[i].info.path == fileName) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 void playLibraryItem(AppContext& ctx, int index) {
     LibraryTable& table = ctx.library;
     const std::string name = table.items[static_cast<std::size_t>(index)].info.path;
     playIndex(ctx, index);
     // Playing lets hand-overs run, and a finished copy lays out again: find the item anew.
-    index = itemNamed(table, name);
+    index = libraryItemIndexOf(table, name, index);
     if (index < 0) {
         return;
     }
@@ -230,8 +221,12 @@ void pressLibrarySort(AppContext& ctx, int buttonId) {
     layOutLibraryView(ctx);
 }
 
-void rateLibraryItem(AppContext&, int) {
-    // The rate window opens here for a library item once it takes one.
+void rateLibraryItem(AppContext& ctx, int index) {
+    if (!ctx.library.valid(index)) {
+        return;
+    }
+    const StreamInfob& info = ctx.library.items[static_cast<std::size_t>(index)].info;
+    showRateWindow(ctx, libraryRateTarget(ctx, index, info.path, info.rating));
 }
 
 void showLibraryItemInformation(AppContext&, int) {

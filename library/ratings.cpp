@@ -4,6 +4,7 @@
 
 #include "context/context.h"
 #include "engine/playback_rules.h"
+#include "library/library_ops.h"
 #include "library/rating_records.h"
 #include "playlist/playlist_model.h"
 #include "playlist/playlist_ops.h"
@@ -60,9 +61,15 @@ void applyRating(AppContext& ctx, const RateTarget& target, int stars) {
             }
             break;
         }
-        case RateSource::Library:
-            // The library's item takes the stars and its tile is redrawn, once it has items.
+        case RateSource::Library: {
+            const int index = libraryItemIndexOf(ctx.library, target.entryPath, target.index);
+            if (index >= 0) {
+                ctx.library.items[static_cast<std::size_t>(index)].info.rating =
+                    static_cast<uint8_t>(stars);
+                drawLibraryTile(ctx, index);
+            }
             break;
+        }
     }
 }
 

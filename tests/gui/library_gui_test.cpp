@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "library/library_ops.h"
+#include "library/rating_records.h"
+#include "library/tform11.h"
 #include "playlist/playlist_actions.h"
 #include "playlist/playlist_ops.h"
 #include "tests/support/mouse.h"
@@ -170,6 +172,40 @@ TEST_F(LibraryWindowTest, ScrolledCanvasTakesClicksAtTheTileUnderThePointer) {
     // Hints follow the zone under the pointer.
     test::moveOnto(canvas, QPoint(40, 78));
     EXPECT_EQ(ctx->playlistView->statusText(), ctx->messages[19]);
+}
+
+TEST_F(LibraryWindowTest, TheRateZoneRatesTheItemAndRedrawsItsStars) {
+    fs::create_directories(folder());
+    for (const char* name : {"a.mp3", "b.mp3"}) {
+        test::writeText(folder() + name, "x");
+    }
+    startPlayer();
+    toggleView(*ctx, ViewLibrary);
+    pressLibrarySort(*ctx, 25);
+    LibraryCanvas* canvas = windows.form1->MLImage;
+    const LibraryItem& b = ctx->library.items[1];
+    ASSERT_EQ(b.info.path, "b.mp3");
+    auto click = [](QWidget* control, QPoint at) {
+        const test::PointerTarget target = test::pointerTarget(control, at);
+        ASSERT_NE(target.window, nullptr);
+        QTest::mouseClick(target.window, Qt::LeftButton, {}, target.at);
+    };
+    click(canvas, QPoint(b.tileLeft + 40, b.tileTop + 78 - canvas->offset()));
+    TForm11& rate = *windows.form11;
+    ASSERT_TRUE(rate.isVisible());
+    EXPECT_EQ(rate.lblFileName->text(), "b.mp3");
+    click(rate.Image3, QPoint(190, 20));  // four stars
+    EXPECT_FALSE(rate.isVisible());
+    EXPECT_EQ(test::readText(savedFile("ratings.dat")), encodeRatingRecord(folder() + "b.mp3", 4));
+    EXPECT_EQ(b.info.rating, 4);
+    EXPECT_EQ(ctx->library.items[0].info.rating, 0);
+    const Bitmap& four = ctx->libraryLook.ratings[0][4];
+    ASSERT_FALSE(four.empty());
+    ASSERT_TRUE(test::waitFor([&] {
+        const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shot.copy(b.tileLeft + 30, b.tileTop + 73 - canvas->offset(), four.width(),
+                         four.height()) == four.view().convertToFormat(QImage::Format_RGB32);
+    }));
 }
 
 TEST_F(LibraryWindowTest, GroupedByArtistWithASelectedTile) {
