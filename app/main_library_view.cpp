@@ -11,6 +11,7 @@
 #include "library/library_ops.h"
 #include "library/library_paint.h"
 #include "windows/tform6.h"
+#include "windows/tform7.h"
 
 namespace brisk {
 
@@ -84,6 +85,10 @@ void MainLibraryView::showCopyProgress(int percent) {
 void MainLibraryView::hideCopyProgress() {
     windows_.form6->hide();
     windows_.form6->Label1->setText(QStringLiteral("Loading ..."));
+}
+
+void MainLibraryView::showMediaInformation(int) {
+    windows_.form7->show();  // filled by the media information window
 }
 
 void wireLibrary(AppContext& ctx, Windows& w) {

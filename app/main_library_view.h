@@ -19,6 +19,7 @@ public:
     void showLoadingOverlay(bool shown) override;
     void showCopyProgress(int percent) override;
     void hideCopyProgress() override;
+    void showMediaInformation(int index) override;
 
 private:
     AppContext& ctx_;

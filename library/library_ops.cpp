@@ -229,8 +229,10 @@ void rateLibraryItem(AppContext& ctx, int index) {
     showRateWindow(ctx, libraryRateTarget(ctx, index, info.path, info.rating));
 }
 
-void showLibraryItemInformation(AppContext&, int) {
-    // The media information window opens here for a library item once it takes one.
+void showLibraryItemInformation(AppContext& ctx, int index) {
+    if (ctx.libraryView && ctx.library.valid(index)) {
+        ctx.libraryView->showMediaInformation(index);
+    }
 }
 
 }  // namespace brisk

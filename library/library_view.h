@@ -20,6 +20,9 @@ public:
     // The loading window while a file is copied into the library, with the copied part.
     virtual void showCopyProgress(int percent) = 0;
     virtual void hideCopyProgress() = 0;
+
+    // The media information window for the item at this index.
+    virtual void showMediaInformation(int index) = 0;
 };
 
 }  // namespace brisk

@@ -27,11 +27,13 @@ public:
     void showLoadingOverlay(bool shown) override { overlay.push_back(shown); }
     void showCopyProgress(int) override {}
     void hideCopyProgress() override {}
+    void showMediaInformation(int index) override { information.push_back(index); }
 
     int width = 420;
     std::vector<int> shownHeights;
     std::vector<std::pair<int, int>> repainted;
     std::vector<bool> overlay;
+    std::vector<int> information;
 };
 
 class LibraryOps : public testing::Test {
@@ -101,6 +103,11 @@ TEST_F(LibraryOps, ADeleteClickRemovesOnlyItsOwnTile) {
     EXPECT_FALSE(exists(folder() + "a.mp3"));
     EXPECT_TRUE(exists(folder() + "b.mp3"));
     EXPECT_EQ(view->shownHeights.back(), 109);
+
+    // The information icon of the second tile opens the information window for that item.
+    onLibraryPressed(ctx, 220 + 10, 55);
+    EXPECT_EQ(view->information, std::vector<int>{1});
+    EXPECT_EQ(itemNames(), (std::vector<std::string>{"b.mp3", "c.mp3"}));
 }
 
 TEST_F(LibraryOps, DeletingTheCurrentItemMakesTheFirstCurrent) {
