@@ -15,30 +15,11 @@ constexpr std::size_t kEqualizerAt = 660;
 constexpr std::size_t kColoursAt = 700;
 constexpr std::size_t kVolumeAt = 716;
 
-int32_t int32At(const std::string& bytes, std::size_t at) {
-    uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    }
-    return static_cast<int32_t>(v);
-}
-
-void putInt32(std::string& bytes, std::size_t at, int32_t value) {
-    const auto v = static_cast<uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
-}
-
 int position(const std::string& bytes, std::size_t at) {
     return std::clamp<int32_t>(int32At(bytes, at), 0, 1000);
 }
 
 }  // namespace
-
-std::string recordPathKey(const std::string& path) {
-    return path.substr(0, std::min(path.size(), kRecordPathLength));
-}
 
 std::string encodeFileDataRecord(const FileDataRecord& record) {
     std::string bytes(kFileDataRecordSize, '\0');

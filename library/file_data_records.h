@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "library/record_bytes.h"
+
 namespace brisk {
 
 inline constexpr std::size_t kFileDataRecordSize = 720;
 inline constexpr std::size_t kMaxBookmarks = 100;
-inline constexpr std::size_t kRecordPathLength = 255;
 
 // What fd.dat remembers of one file. Every value is a slider position 0..1000; colours are
 // hue, saturation, contrast and brightness.
@@ -25,9 +26,6 @@ struct FileDataRecord {
 
 // The groups a record keeps only when asked to, and their values when not.
 enum class FileDataGroup { Volume, Colours, Equalizer };
-
-// The part of a path that records are keyed by: its first 255 bytes.
-std::string recordPathKey(const std::string& path);
 
 // The 720 bytes of a record; path bytes past its length and unused bookmark slots are zero.
 std::string encodeFileDataRecord(const FileDataRecord& record);

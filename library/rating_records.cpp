@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "library/record_bytes.h"
 #include "platform/record_file.h"
 
 namespace brisk {
 
 namespace {
 
-constexpr std::size_t kRatingOffset = 1 + kRatingPathBytes;
+constexpr std::size_t kRatingOffset = 1 + kRecordPathLength;
 constexpr int64_t kNoRecord = -1;
 
 // Index of the first record keyed by `key` (left in `scratch`), or kNoRecord; a record that
@@ -32,19 +33,12 @@ int64_t findRecord(const RecordFile& file, const std::string& key, std::string& 
 
 }  // namespace
 
-std::string ratingKey(const std::string& path) {
-    return path.substr(0, std::min(path.size(), kRatingPathBytes));
-}
-
 std::string encodeRatingRecord(const std::string& path, int rating) {
-    const std::string key = ratingKey(path);
+    const std::string key = recordPathKey(path);
     std::string bytes(kRatingRecordSize, '\0');
     bytes[0] = static_cast<char>(key.size());
     key.copy(bytes.data() + 1, key.size());
-    const auto value = static_cast<uint32_t>(std::clamp(rating, kMinRating, kMaxRating));
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[kRatingOffset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    }
+    putInt32(bytes, kRatingOffset, std::clamp(rating, kMinRating, kMaxRating));
     return bytes;
 }
 
@@ -55,27 +49,21 @@ RatingRecord decodeRatingRecord(std::string_view bytes) {
     }
     const auto length = static_cast<unsigned char>(bytes[0]);
     record.path.assign(bytes.substr(1, length));
-    uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[kRatingOffset + i]))
-                 << (8 * i);
-    }
-    record.rating =
-        std::clamp(static_cast<int>(static_cast<int32_t>(value)), kMinRating, kMaxRating);
+    record.rating = std::clamp<int32_t>(int32At(bytes, kRatingOffset), kMinRating, kMaxRating);
     return record;
 }
 
 int lookupRating(const RecordFile& file, const std::string& path) {
     std::string bytes;
     FileError error;
-    const int64_t at = findRecord(file, ratingKey(path), bytes, error);
+    const int64_t at = findRecord(file, recordPathKey(path), bytes, error);
     return at == kNoRecord ? 0 : decodeRatingRecord(bytes).rating;
 }
 
 FileError storeRating(RecordFile& file, const std::string& path, int rating) {
     std::string bytes;
     FileError error;
-    int64_t at = findRecord(file, ratingKey(path), bytes, error);
+    int64_t at = findRecord(file, recordPathKey(path), bytes, error);
     if (error) {
         return error;  // appending could leave a second record behind the one not read
     }

@@ -12,7 +12,6 @@ class RecordFile;
 // ratings.dat: fixed records of a length byte, 255 path bytes and a little-endian int32
 // rating, no header.
 inline constexpr std::size_t kRatingRecordSize = 260;
-inline constexpr std::size_t kRatingPathBytes = 255;
 inline constexpr int kMinRating = 1;
 inline constexpr int kMaxRating = 5;
 
@@ -20,9 +19,6 @@ struct RatingRecord {
     std::string path;  // at most 255 bytes
     int rating = kMinRating;
 };
-
-// The part of a path a record keeps and compares: its first 255 bytes.
-std::string ratingKey(const std::string& path);
 
 // A record's bytes: the path cut to 255 bytes, zeros past it, the rating held to 1..5.
 std::string encodeRatingRecord(const std::string& path, int rating);
