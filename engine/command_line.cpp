@@ -171,7 +171,7 @@ EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const Fi
         {"-nokeepaspect", {}},
         {"-framedrop", {}},
         {"-autosync", "100"},
-        {"-vf", "screenshot"},
+        {"-vf", "scale,screenshot"},  // with -ass, shots without scale come out black
         {"-idx", {}},
         {"-af", "equalizer=" + gains},
         {"-mouse-movements", {}},
@@ -227,7 +227,7 @@ EngineCommandLine buildScanCommandLine(const std::string& programFolder, uint64_
         {"-nokeepaspect", {}},
         {"-framedrop", {}},
         {"-autosync", "100"},
-        {"-vf", "screenshot"},
+        {"-vf", "scale,screenshot"},
     };
     if (!demuxer.empty()) {
         options.push_back({"-demuxer", demuxer});
