@@ -1,11 +1,12 @@
 #include "app/app_setup.h"
 
 #include "app/main_language_view.h"
-#include "app/main_memory_view.h"
 #include "app/main_library_view.h"
+#include "app/main_memory_view.h"
 #include "app/main_playback_view.h"
 #include "app/main_playlist_view.h"
 #include "app/main_rate_view.h"
+#include "app/main_snapshot_view.h"
 #include "app/main_video_view.h"
 #include "app/main_views.h"
 #include "app/main_window.h"
@@ -69,6 +70,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     initScanner(ctx, std::make_unique<MainScannerView>(ctx, w));
     wirePerFileMemory(ctx, w);
     wireLibrary(ctx, w);
+    wireSnapshots(ctx, w);
     registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
     wirePlaylistViews(ctx, w);

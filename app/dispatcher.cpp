@@ -13,6 +13,7 @@
 #include "playlist/playlist_ops.h"
 #include "skin/skin_startup.h"
 #include "video/full_screen.h"
+#include "video/snapshots.h"
 #include "video/tform3.h"
 
 namespace brisk {
@@ -48,7 +49,7 @@ void dispatchCommand(AppContext& ctx, Windows& windows, Command command) {
             colourChanged(ctx, static_cast<int>(command) - static_cast<int>(Command::Hue));
             break;
         case Command::Screenshot:
-            screenshot(ctx);
+            takeSnapshot(ctx);
             break;
         case Command::Stop:
             stopPlayback(ctx);

@@ -15,12 +15,12 @@
 #include "engine/scan_parser.h"
 #include "engine/scan_queue.h"
 #include "engine/scanner_view.h"
-#include "library/per_file_memory.h"
-#include "library/per_file_memory_view.h"
 #include "library/library_copy.h"
 #include "library/library_model.h"
 #include "library/library_paint.h"
 #include "library/library_view.h"
+#include "library/per_file_memory.h"
+#include "library/per_file_memory_view.h"
 #include "library/rate_view.h"
 #include "library/rating_records.h"
 #include "platform/main_thread.h"
@@ -29,6 +29,8 @@
 #include "prefs/language_view.h"
 #include "skin/skin_state.h"
 #include "types/records.h"
+#include "video/snapshot_view.h"
+#include "video/snapshots.h"
 #include "video/video_view.h"
 
 namespace brisk {
@@ -65,6 +67,7 @@ struct AppContext {
     std::unique_ptr<RateView> rateView;
     std::unique_ptr<PerFileMemoryView> perFileMemoryView;
     std::unique_ptr<LibraryView> libraryView;
+    std::unique_ptr<SnapshotView> snapshotView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.
@@ -102,6 +105,7 @@ struct AppContext {
     Bitmap fullScreenBlack;
     Bitmap stillPicture;  // the picture shown instead of a video
     bool snapshotTimerRunning = false;
+    SnapshotState snapshot;
     bool equalizerLinked = false;
     SkinState skin;
     std::unique_ptr<SkinHost> skinHost;  // the windows' side of the skin

@@ -52,4 +52,14 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     Button4 = place(new QPushButton(QStringLiteral("Cancel"), this), "Button4", 199, 298, 80, 28);
 }
 
+void TForm3::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    emit shown();
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
 }  // namespace brisk

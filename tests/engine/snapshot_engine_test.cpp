@@ -1,10 +1,17 @@
 #include <cstdlib>
 #include <string>
 
+#include <QTimer>
+
+#include "app/dispatcher.h"
+#include "app/tform1.h"
+#include "app/windows.h"
 #include "engine/playback.h"
+#include "prefs/tform2.h"
 #include "skin/image_files.h"
 #include "tests/engine/engine_fixture.h"
 #include "video/snapshot_files.h"
+#include "video/snapshots.h"
 
 namespace brisk {
 namespace {
@@ -57,6 +64,68 @@ TEST_F(EngineTest, TheEnginesShotHoldsTheFramePlaying) {
         EXPECT_TRUE(near(p, a.r, a.g, a.b))
             << a.x << "," << a.y << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
     }
+}
+
+TEST_F(EngineTest, SnapshotsAreSavedInEachFormatAndTheEnginesFileGoes) {
+    const std::string clip = makePatternClip(dir.path());
+    const std::string folder = dir.path() + "shots";
+    ASSERT_FALSE(makeDirectories(folder));
+    startPlayer(Engine::Real);
+    windows.form2->SaveFolder->setText(QString::fromStdString(folder));
+    setPlaylist({clip});
+    playIndex(*ctx, 0);
+    ASSERT_TRUE(waitMediaBegan());
+
+    int n = 0;
+    for (SnapshotFormat f :
+         {SnapshotFormat::Png, SnapshotFormat::Bmp, SnapshotFormat::Jpeg, SnapshotFormat::Gif}) {
+        ctx->snapshot.format = f;
+        dispatchCommand(*ctx, windows, Command::Screenshot);
+        ASSERT_TRUE(ctx->snapshotTimerRunning);
+        EXPECT_TRUE(windows.form1->Timers->isActive());
+        ASSERT_TRUE(waitFor([&] { return !ctx->snapshotTimerRunning; }, 30000));
+        ++n;
+        EXPECT_FALSE(windows.form1->Timers->isActive());
+        EXPECT_FALSE(fileExists(ctx->system.programFolder + engineShotName(n)));
+        const std::string saved = ctx->snapshot.lastSaved;
+        ASSERT_EQ(saved.rfind(folder + "/snapshot", 0), 0u) << saved;
+        ImageLoad back = loadImageFile(saved);
+        ASSERT_TRUE(back.ok()) << back.error;
+        EXPECT_TRUE(near(back.bitmap.row(30) + 40 * 3, 255, 0, 0)) << saved;
+        EXPECT_TRUE(near(back.bitmap.row(30) + 280 * 3, 0, 0, 255)) << saved;
+        EXPECT_TRUE(near(back.bitmap.row(200) + 160 * 3, 0, 255, 0)) << saved;
+    }
+    EXPECT_EQ(listFolderFiles(folder).size(), 4u);
+}
+
+// The scripted engine writes no shots, so a snapshot stays pending until its engine ends.
+TEST_F(EngineTest, ASnapshotPendingWhenTheEngineEndsIsGivenUpAndTheNextOneIsTaken) {
+    startPlayer(Engine::Fake);
+    ctx->reportError = [this](const std::string& m) { reported.push_back(m); };
+    setPlaylist({test::mediaFixtures().video});
+    playIndex(*ctx, 0);
+    ASSERT_TRUE(waitMediaBegan());
+    takeSnapshot(*ctx);
+    ASSERT_TRUE(ctx->snapshotTimerRunning);
+    stopPlayback(*ctx);
+    ASSERT_TRUE(waitFor([&] { return !ctx->snapshotTimerRunning; }, 30000));
+    EXPECT_FALSE(windows.form1->Timers->isActive());
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("No snapshot was taken"), std::string::npos) << reported[0];
+
+    // Past the bound without a file: given up as well, and the next one is asked.
+    allowNextOpen();
+    playIndex(*ctx, 0);
+    ASSERT_TRUE(waitMediaBegan());
+    ctx->snapshot.boundMs = 300;
+    ctx->snapshot.pollMs = 100;
+    takeSnapshot(*ctx);
+    ASSERT_TRUE(waitFor([&] { return !ctx->snapshotTimerRunning; }, 30000));
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_NE(reported[1].find("within"), std::string::npos) << reported[1];
+    takeSnapshot(*ctx);
+    EXPECT_TRUE(ctx->snapshotTimerRunning);
+    EXPECT_EQ(ctx->snapshot.awaited, 2);
 }
 
 }  // namespace

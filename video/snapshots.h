@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "video/snapshot_files.h"
+
+namespace brisk {
+
+struct AppContext;
+
+// A snapshot asked of the engine and not saved yet.
+struct SnapshotState {
+    int awaited = 0;  // the engine's shot number it waits for
+    int64_t askedTick = 0;
+    SnapshotFormat format = SnapshotFormat::Png;
+    int boundMs = 5000;  // no shot by then: none is coming
+    int pollMs = 1000;
+    std::string lastSaved;  // path of the last snapshot saved
+};
+
+// Asks the engine for a shot of the frame playing and polls for its file.
+void takeSnapshot(AppContext& ctx);
+// One poll: saves the engine's file once it is there, or gives up at the bound or when the
+// engine has ended, telling the user.
+void snapshotTick(AppContext& ctx);
+
+}  // namespace brisk
