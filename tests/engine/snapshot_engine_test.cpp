@@ -1,6 +1,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "app/dispatcher.h"
@@ -12,6 +17,7 @@
 #include "tests/engine/engine_fixture.h"
 #include "video/snapshot_files.h"
 #include "video/snapshots.h"
+#include "video/tform3.h"
 
 namespace brisk {
 namespace {
@@ -126,6 +132,49 @@ TEST_F(EngineTest, ASnapshotPendingWhenTheEngineEndsIsGivenUpAndTheNextOneIsTake
     takeSnapshot(*ctx);
     EXPECT_TRUE(ctx->snapshotTimerRunning);
     EXPECT_EQ(ctx->snapshot.awaited, 2);
+}
+
+TEST_F(EngineTest, CaptureWindowPausesCancelAndCloseResumeAndCaptureSaves) {
+    const std::string clip = makePatternClip(dir.path());
+    const std::string folder = dir.path() + "chosen";
+    ASSERT_FALSE(makeDirectories(folder));
+    startPlayer(Engine::Real);
+    windows.form2->SaveFolder->setText(QString::fromStdString(folder));
+    setPlaylist({clip});
+    playIndex(*ctx, 0);
+    ASSERT_TRUE(waitMediaBegan());
+    TForm3& f = *windows.form3;
+
+    // Cancel and a plain close both resume the paused video.
+    for (bool cancel : {true, false}) {
+        dispatchCommand(*ctx, windows, Command::SnapshotOptions);
+        ASSERT_TRUE(waitFor([&] { return f.isVisible(); }, 30000));
+        EXPECT_TRUE(ctx->playback.paused);
+        EXPECT_EQ(f.pos(), QPoint(0, 0));
+        EXPECT_EQ(f.Edit->text().toStdString(), folder);
+        if (cancel) {
+            f.Button4->click();
+        } else {
+            f.close();
+        }
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(ctx->playback.paused) << cancel;
+    }
+
+    dispatchCommand(*ctx, windows, Command::SnapshotOptions);
+    ASSERT_TRUE(waitFor([&] { return f.isVisible(); }, 30000));
+    f.RadioGroupItems->button(3)->setChecked(true);
+    f.CheckBox->setChecked(false);
+    f.Button3->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(ctx->playback.paused);
+    ASSERT_TRUE(ctx->snapshotTimerRunning);
+    // No second snapshot and no options window while one is pending.
+    dispatchCommand(*ctx, windows, Command::SnapshotOptions);
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_TRUE(waitFor([&] { return !ctx->snapshotTimerRunning; }, 30000));
+    EXPECT_EQ(ctx->snapshot.lastSaved.substr(ctx->snapshot.lastSaved.size() - 4), ".gif");
+    EXPECT_TRUE(loadGif(ctx->snapshot.lastSaved).ok());
 }
 
 }  // namespace
