@@ -23,6 +23,10 @@ void takeSnapshot(AppContext& ctx) {
     if (ctx.snapshotTimerRunning) {
         return;
     }
+    if (ctx.playback.playing && ctx.playback.hasVideo) {
+        // A file left by an earlier run under the coming name is not this frame.
+        std::remove(ctx.path(engineShotName(ctx.playback.screenshotCounter + 1)).c_str());
+    }
     screenshot(ctx);
     if (!ctx.snapshotTimerRunning) {
         return;  // nothing playing with a picture

@@ -125,10 +125,15 @@ TEST_F(EngineTest, ASnapshotPendingWhenTheEngineEndsIsGivenUpAndTheNextOneIsTake
     ASSERT_TRUE(waitMediaBegan());
     ctx->snapshot.boundMs = 300;
     ctx->snapshot.pollMs = 100;
+    // A shot left behind by an earlier run is not taken for the new one.
+    const std::string stale = ctx->system.programFolder + engineShotName(1);
+    ASSERT_EQ(savePng(Bitmap(8, 8), stale), "");
     takeSnapshot(*ctx);
     ASSERT_TRUE(waitFor([&] { return !ctx->snapshotTimerRunning; }, 30000));
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_NE(reported[1].find("within"), std::string::npos) << reported[1];
+    EXPECT_TRUE(ctx->snapshot.lastSaved.empty()) << ctx->snapshot.lastSaved;
+    EXPECT_FALSE(fileExists(stale));
     takeSnapshot(*ctx);
     EXPECT_TRUE(ctx->snapshotTimerRunning);
     EXPECT_EQ(ctx->snapshot.awaited, 2);
