@@ -72,15 +72,23 @@ TEST_F(EngineTest, TheEnginesShotHoldsTheFramePlaying) {
     }
 }
 
-TEST_F(EngineTest, SnapshotsAreSavedInEachFormatAndTheEnginesFileGoes) {
-    const std::string clip = makePatternClip(dir.path());
+// The real engine playing the pattern, with snapshots going to a fresh folder.
+class SnapshotTest : public EngineTest {
+protected:
+    void playPatternSavingTo(const std::string& folder) {
+        const std::string clip = makePatternClip(dir.path());
+        ASSERT_FALSE(makeDirectories(folder));
+        startPlayer(Engine::Real);
+        windows.form2->SaveFolder->setText(QString::fromStdString(folder));
+        setPlaylist({clip});
+        playIndex(*ctx, 0);
+        ASSERT_TRUE(waitMediaBegan());
+    }
+};
+
+TEST_F(SnapshotTest, SnapshotsAreSavedInEachFormatAndTheEnginesFileGoes) {
     const std::string folder = dir.path() + "shots";
-    ASSERT_FALSE(makeDirectories(folder));
-    startPlayer(Engine::Real);
-    windows.form2->SaveFolder->setText(QString::fromStdString(folder));
-    setPlaylist({clip});
-    playIndex(*ctx, 0);
-    ASSERT_TRUE(waitMediaBegan());
+    ASSERT_NO_FATAL_FAILURE(playPatternSavingTo(folder));
 
     int n = 0;
     for (SnapshotFormat f :
@@ -139,15 +147,9 @@ TEST_F(EngineTest, ASnapshotPendingWhenTheEngineEndsIsGivenUpAndTheNextOneIsTake
     EXPECT_EQ(ctx->snapshot.awaited, 2);
 }
 
-TEST_F(EngineTest, CaptureWindowPausesCancelAndCloseResumeAndCaptureSaves) {
-    const std::string clip = makePatternClip(dir.path());
+TEST_F(SnapshotTest, CaptureWindowPausesCancelAndCloseResumeAndCaptureSaves) {
     const std::string folder = dir.path() + "chosen";
-    ASSERT_FALSE(makeDirectories(folder));
-    startPlayer(Engine::Real);
-    windows.form2->SaveFolder->setText(QString::fromStdString(folder));
-    setPlaylist({clip});
-    playIndex(*ctx, 0);
-    ASSERT_TRUE(waitMediaBegan());
+    ASSERT_NO_FATAL_FAILURE(playPatternSavingTo(folder));
     TForm3& f = *windows.form3;
 
     // Cancel and a plain close both resume the paused video.
