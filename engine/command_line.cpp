@@ -113,8 +113,9 @@ std::string enginePath(const std::string& programFolder) {
 
 int equalizerGain(int position) {
     long p = std::clamp(position, 0, 1000);
-    // p * 24 / 1000 is never exactly half-way, so rounding up from .5 is round-to-nearest.
-    return static_cast<int>((p * 24 + 500) / 1000) - 12;
+    // A band's top (position 0) boosts by 12 dB, its bottom cuts by 12 dB. p * 24 / 1000 is
+    // never exactly half-way, so rounding up from .5 is round-to-nearest.
+    return 12 - static_cast<int>((p * 24 + 500) / 1000);
 }
 
 namespace {

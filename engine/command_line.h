@@ -45,7 +45,7 @@ struct EngineCommandLine {
 // The engine executable under the program folder.
 std::string enginePath(const std::string& programFolder);
 
-// Whole decibels -12..12 for a band position 0..1000 (500 is flat).
+// Whole decibels for a band position 0..1000: +12 at the top (0), -12 at the bottom, 500 flat.
 int equalizerGain(int position);
 
 EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const FileArgument& file);

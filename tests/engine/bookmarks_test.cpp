@@ -139,7 +139,7 @@ TEST_F(BookmarkTest, RememberedEqualizerRestartsAtStartAndColoursReachTheEngine)
 
     // The gains went to a new engine at the same place, and it plays on.
     EXPECT_EQ(ctx->playbackEngine->instanceNumber(), instance + 2);
-    EXPECT_NE(ctx->playCommandLine.text.find("equalizer=12:12:0:0:0:0:0:0:0:-12"),
+    EXPECT_NE(ctx->playCommandLine.text.find("equalizer=-12:-12:0:0:0:0:0:0:0:12"),
               std::string::npos)
         << ctx->playCommandLine.text;
     const auto& sent = ctx->playbackEngine->sentCommands();

@@ -190,9 +190,9 @@ TEST(CommandLine, SettingVariationsChangeOnlyTheirPart) {
         {"equalizer bands in band order",
          [](auto& s) { s.equalizer = {0, 250, 479, 480, 500, 520, 521, 1000, -40, 1400}; },
          "equalizer=0:0:0:0:0:0:0:0:0:0",
-         "equalizer=-12:-6:-1:0:0:0:1:12:-12:12",
+         "equalizer=12:6:1:0:0:0:-1:-12:12:-12",
          {"equalizer=0:0:0:0:0:0:0:0:0:0"},
-         {"equalizer=-12:-6:-1:0:0:0:1:12:-12:12"}},
+         {"equalizer=12:6:1:0:0:0:-1:-12:12:-12"}},
         {"engine path with a space is quoted in the text only",
          [](auto& s) { s.programFolder = "/opt/my player/"; },
          "/opt/brisk/bin/res/mpl/zozedezuzev ",
@@ -285,10 +285,11 @@ TEST(CommandLine, ScanDemuxerByKindOfFile) {
     }
 }
 
+// A band drawn high boosts: the top of a slider (position 0) is +12 dB.
 TEST(CommandLine, EqualizerGainRoundsToNearestAndClamps) {
-    const std::pair<int, int> cases[] = {{0, -12},  {20, -12},  {21, -11}, {250, -6},  {479, -1},
-                                         {480, 0},  {500, 0},   {520, 0},  {521, 1},   {979, 11},
-                                         {980, 12}, {1000, 12}, {-1, -12}, {1001, 12}, {5000, 12}};
+    const std::pair<int, int> cases[] = {
+        {0, 12},   {20, 12},   {21, 11},   {250, 6},    {479, 1}, {480, 0},    {500, 0},   {520, 0},
+        {521, -1}, {979, -11}, {980, -12}, {1000, -12}, {-1, 12}, {1001, -12}, {5000, -12}};
     for (auto [position, gain] : cases) {
         EXPECT_EQ(equalizerGain(position), gain) << "position " << position;
     }
