@@ -1,5 +1,6 @@
 #include "app/app_setup.h"
 
+#include "app/controls_wiring.h"
 #include "app/main_language_view.h"
 #include "app/main_library_view.h"
 #include "app/main_memory_view.h"
@@ -73,6 +74,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     wireSnapshots(ctx, w);
     registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
+    wireControlsWindow(ctx, w);
     wirePlaylistViews(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });

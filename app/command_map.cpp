@@ -1,16 +1,16 @@
 #include "app/command_map.h"
 
+#include "app/controls_wiring.h"
 #include "app/dispatcher.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
 #include "engine/playback.h"
-#include "library/per_file_memory.h"
 #include "library/library_ops.h"
+#include "library/per_file_memory.h"
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"
 #include "video/full_screen.h"
-#include "video/tform8.h"
 #include "windows/tform7.h"
 
 namespace brisk {
@@ -67,8 +67,10 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             dispatchCommand(ctx, windows, Command::ProductWebPage);
             break;
         case 5:
+            openControlsWindow(ctx, windows, 0);
+            break;
         case 6:
-            windows.form8->show();  // the equalizer and colour pages come with the controls window
+            openControlsWindow(ctx, windows, 1);
             break;
         case 7:
             dispatchCommand(ctx, windows, Command::SnapshotOptions);

@@ -10,10 +10,10 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "app/button_label.h"
-#include "app/slider_label.h"
 #include "library/library_canvas.h"
 #include "playlist/playlist_box.h"
+#include "windows/button_label.h"
+#include "windows/slider_label.h"
 
 namespace brisk {
 

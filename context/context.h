@@ -107,6 +107,8 @@ struct AppContext {
     bool snapshotTimerRunning = false;
     SnapshotState snapshot;
     bool equalizerLinked = false;
+    int draggedBand = 0;  // of the controls window
+    bool draggingBand = false;
     SkinState skin;
     std::unique_ptr<SkinHost> skinHost;  // the windows' side of the skin
     int64_t lastImportTick = 0;

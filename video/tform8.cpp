@@ -4,8 +4,14 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
 
+#include "skin/skin_metrics.h"
+#include "video/equalizer.h"
+#include "windows/button_label.h"
 #include "windows/controls.h"
+#include "windows/slider_label.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
@@ -18,31 +24,53 @@ QLabel* image(QWidget* parent, const char* name, int x, int y, int w, int h) {
 
 }  // namespace
 
+ButtonLabel* TForm8::addButton(QWidget* parent, const char* name, int id, int x, int y) {
+    auto* b = new ButtonLabel(id, parent);
+    const PixelSize size = kButtonSizes[static_cast<std::size_t>(id)];
+    place(b, name, x, y, size.width, size.height);
+    connect(b, &ButtonLabel::hovered, this, &TForm8::buttonHovered);
+    connect(b, &ButtonLabel::pressed, this, &TForm8::buttonPressed);
+    connect(b, &ButtonLabel::released, this, &TForm8::buttonReleased);
+    connect(b, &ButtonLabel::clicked, this, &TForm8::buttonClicked);
+    buttons.push_back(b);
+    return b;
+}
+
+SliderLabel* TForm8::addSlider(QWidget* parent, const char* name, int id, int x, int y, int w,
+                               int h) {
+    auto* s = place(new SliderLabel(id, parent), name, x, y, w, h);
+    connect(s, &SliderLabel::down, this, &TForm8::sliderDown);
+    connect(s, &SliderLabel::moved, this, &TForm8::sliderMoved);
+    connect(s, &SliderLabel::up, this, &TForm8::sliderUp);
+    sliders.push_back(s);
+    return s;
+}
+
 TForm8::TForm8(QWidget* parent) : QWidget(parent) {
     setUpSkinnedWindow(this, QStringLiteral("TForm8"), 312, 321);
     setWindowTitle(QStringLiteral("Controls"));
 
     Image = image(this, "Image", 0, 0, 312, 321);
-    Image1 = image(this, "Image1", 8, 32, 90, 22);
-    Image2 = image(this, "Image2", 100, 32, 90, 22);
-    Image15 = image(this, "Image15", 284, 6, 20, 20);
+    Image1 = addButton(this, "Image1", 45, 8, 32);
+    Image2 = addButton(this, "Image2", 46, 100, 32);
+    Image15 = addButton(this, "Image15", 44, 284, 6);
 
     // Both pages share one place below the tabs; the colour page starts hidden.
     Panel1 = place(new QWidget(this), "Panel1", 8, 57, 296, 150);
     Image3 = image(Panel1, "Image3", 0, 0, 296, 150);
-    QLabel** const bands[] = {&Image4, &Image5,  &Image6,  &Image7,  &Image8,
-                              &Image9, &Image10, &Image11, &Image12, &Image13};
+    SliderLabel** const bands[] = {&Image4, &Image5,  &Image6,  &Image7,  &Image8,
+                                   &Image9, &Image10, &Image11, &Image12, &Image13};
     for (int k = 0; k < 10; ++k) {
         const QByteArray name = "Image" + QByteArray::number(k + 4);
-        *bands[k] = image(Panel1, name.constData(), 16 + k * 24, 14, 14, 110);
+        *bands[k] = addSlider(Panel1, name.constData(), k + 2, 16 + k * 24, 14, 14, 110);
     }
-    Image16 = image(Panel1, "Image16", 258, 14, 30, 22);
-    Image17 = image(Panel1, "Image17", 258, 44, 30, 22);
-    Image18 = image(Panel1, "Image18", 258, 74, 30, 22);
+    Image16 = addButton(Panel1, "Image16", 17, 258, 14);
+    Image17 = addButton(Panel1, "Image17", 18, 258, 44);
+    Image18 = addButton(Panel1, "Image18", 66, 258, 74);
 
     Panel2 = place(new QWidget(this), "Panel2", 8, 57, 296, 150);
     Image14 = image(Panel2, "Image14", 0, 0, 296, 150);
-    QLabel** const sliders[] = {&Image21, &Image22, &Image23, &Image24};
+    SliderLabel** const colours[] = {&Image21, &Image22, &Image23, &Image24};
     QLabel** const labels[] = {&Label1, &Label2, &Label3, &Label4};
     const char* const captions[] = {"Hue", "Saturation", "Contrast", "Brightness"};
     for (int i = 0; i < 4; ++i) {
@@ -51,46 +79,49 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
         const QByteArray slider = "Image" + QByteArray::number(i + 21);
         *labels[i] = place(new QLabel(QString::fromLatin1(captions[i]), Panel2), label.constData(),
                            12, y, 80, 18);
-        *sliders[i] = image(Panel2, slider.constData(), 96, y + 1, 188, 16);
+        *colours[i] = addSlider(Panel2, slider.constData(), i + 12, 96, y + 1, 188, 16);
     }
     Panel2->hide();
+    // The page backgrounds let the window be dragged like its own background.
+    for (QLabel* background : {Image, Image3, Image14}) {
+        background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    Panel1->setMouseTracking(true);
+    Panel2->setMouseTracking(true);
+    setMouseTracking(true);
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     PresetGroup = new QActionGroup(this);
     PresetGroup->setObjectName(QStringLiteral("PresetGroup"));
-    struct Preset {
-        QAction** item;
-        const char* name;
-        const char* caption;
-    };
-    const Preset presets[] = {
-        {&Default1, "Default1", "[Default]"},
-        {&Classical1, "Classical1", "Classical"},
-        {&Club1, "Club1", "Club"},
-        {&Dance1, "Dance1", "Dance"},
-        {&FullBass1, "FullBass1", "Full Bass"},
-        {&FullBassTreble1, "FullBassTreble1", "Full Bass && Treble"},
-        {&FullTreble1, "FullTreble1", "Full Treble"},
-        {&LaptopSpeakers1, "LaptopSpeakers1", "Laptop Speakers"},
-        {&LargeHall1, "LargeHall1", "Large Hall"},
-        {&Live1, "Live1", "Live"},
-        {&Party1, "Party1", "Party"},
-        {&Pop1, "Pop1", "Pop"},
-        {&Reggae1, "Reggae1", "Reggae"},
-        {&Rock1, "Rock1", "Rock"},
-        {&Ska1, "Ska1", "Ska"},
-        {&Soft1, "Soft1", "Soft"},
-        {&SoftRock1, "SoftRock1", "Soft Rock"},
-        {&Scare1, "Scare1", "Techo"},
-    };
-    for (const Preset& preset : presets) {
+    QAction** const items[] = {
+        &Default1,    &Classical1,      &Club1,      &Dance1, &FullBass1, &FullBassTreble1,
+        &FullTreble1, &LaptopSpeakers1, &LargeHall1, &Live1,  &Party1,    &Pop1,
+        &Reggae1,     &Rock1,           &Ska1,       &Soft1,  &SoftRock1, &Scare1};
+    std::size_t n = 0;
+    for (const EqualizerPreset& preset : equalizerPresets()) {
         QAction* action = PopupMenu->addAction(QString::fromLatin1(preset.caption));
         action->setObjectName(QString::fromLatin1(preset.name));
         action->setCheckable(true);
         PresetGroup->addAction(action);
-        *preset.item = action;
+        *items[n++] = action;
     }
+}
+
+void TForm8::showPage(int page) {
+    page_ = page == 1 ? 1 : 0;
+    Panel1->setVisible(page_ == 0);
+    Panel2->setVisible(page_ == 1);
+}
+
+void TForm8::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+    }
+}
+
+void TForm8::mouseMoveEvent(QMouseEvent*) {
+    emit backgroundHovered();
 }
 
 }  // namespace brisk

@@ -9,6 +9,9 @@ class QMenu;
 
 namespace brisk {
 
+class ButtonLabel;
+class SliderLabel;
+
 // Controls window: a ten-band equaliser page and a video colour page.
 class TForm8 : public QWidget {
     Q_OBJECT
@@ -16,33 +19,60 @@ class TForm8 : public QWidget {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
-    QLabel* Image = nullptr;    // background
-    QLabel* Image1 = nullptr;   // equaliser tab
-    QLabel* Image2 = nullptr;   // video colour tab
-    QLabel* Image15 = nullptr;  // close button
+    // 0 equaliser, 1 video colour.
+    void showPage(int page);
+    int page() const { return page_; }
+    // Band sliders then colour sliders, in slider number order (2..15).
+    QList<SliderLabel*> sliders;
+    QList<ButtonLabel*> buttons;
 
-    QWidget* Panel1 = nullptr;  // equaliser page
-    QLabel* Image3 = nullptr;   // its background
-    QLabel* Image4 = nullptr;   // band sliders, band 0 ...
-    QLabel* Image5 = nullptr;
-    QLabel* Image6 = nullptr;
-    QLabel* Image7 = nullptr;
-    QLabel* Image8 = nullptr;
-    QLabel* Image9 = nullptr;
-    QLabel* Image10 = nullptr;
-    QLabel* Image11 = nullptr;
-    QLabel* Image12 = nullptr;
-    QLabel* Image13 = nullptr;  // ... band 9
-    QLabel* Image16 = nullptr;  // linked bands switch
-    QLabel* Image17 = nullptr;  // reset to flat
-    QLabel* Image18 = nullptr;  // presets menu button
+signals:
+    void buttonHovered(int id);
+    void buttonPressed(int id);
+    void buttonReleased(int id);
+    void buttonClicked(int id);
+    void sliderDown(int id, int x, int y);
+    void sliderMoved(int id, int x, int y);
+    void sliderUp(int id, int x, int y);
+    void backgroundHovered();
 
-    QWidget* Panel2 = nullptr;  // video colour page
-    QLabel* Image14 = nullptr;  // its background
-    QLabel* Image21 = nullptr;  // hue slider
-    QLabel* Image22 = nullptr;  // saturation slider
-    QLabel* Image23 = nullptr;  // contrast slider
-    QLabel* Image24 = nullptr;  // brightness slider
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    ButtonLabel* addButton(QWidget* parent, const char* name, int id, int x, int y);
+    SliderLabel* addSlider(QWidget* parent, const char* name, int id, int x, int y, int w, int h);
+    int page_ = 0;
+
+public:
+    QLabel* Image = nullptr;         // background
+    ButtonLabel* Image1 = nullptr;   // equaliser tab
+    ButtonLabel* Image2 = nullptr;   // video colour tab
+    ButtonLabel* Image15 = nullptr;  // close button
+
+    QWidget* Panel1 = nullptr;      // equaliser page
+    QLabel* Image3 = nullptr;       // its background
+    SliderLabel* Image4 = nullptr;  // band sliders, band 0 ...
+    SliderLabel* Image5 = nullptr;
+    SliderLabel* Image6 = nullptr;
+    SliderLabel* Image7 = nullptr;
+    SliderLabel* Image8 = nullptr;
+    SliderLabel* Image9 = nullptr;
+    SliderLabel* Image10 = nullptr;
+    SliderLabel* Image11 = nullptr;
+    SliderLabel* Image12 = nullptr;
+    SliderLabel* Image13 = nullptr;  // ... band 9
+    ButtonLabel* Image16 = nullptr;  // linked bands switch
+    ButtonLabel* Image17 = nullptr;  // reset to flat
+    ButtonLabel* Image18 = nullptr;  // presets menu button
+
+    QWidget* Panel2 = nullptr;       // video colour page
+    QLabel* Image14 = nullptr;       // its background
+    SliderLabel* Image21 = nullptr;  // hue slider
+    SliderLabel* Image22 = nullptr;  // saturation slider
+    SliderLabel* Image23 = nullptr;  // contrast slider
+    SliderLabel* Image24 = nullptr;  // brightness slider
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

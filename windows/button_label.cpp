@@ -1,4 +1,4 @@
-#include "app/button_label.h"
+#include "windows/button_label.h"
 
 #include <QMouseEvent>
 

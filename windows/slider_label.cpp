@@ -1,4 +1,4 @@
-#include "app/slider_label.h"
+#include "windows/slider_label.h"
 
 #include <QMouseEvent>
 
