@@ -111,6 +111,14 @@ std::string enginePath(const std::string& programFolder) {
     return joinPath(programFolder, "bin/res/mpl/zozedezuzev");
 }
 
+namespace {
+
+// The software colour filters (the x11 output ignores the colour commands without them), then
+// scale before the screenshot filter: with -ass, shots without it come out black.
+constexpr const char* kVideoFilters = "eq2,hue,scale,screenshot";
+
+}  // namespace
+
 int equalizerGain(int position) {
     long p = std::clamp(position, 0, 1000);
     // A band's top (position 0) boosts by 12 dB, its bottom cuts by 12 dB. p * 24 / 1000 is
@@ -172,7 +180,7 @@ EngineCommandLine buildCommandLine(const CommandLineSettings& settings, const Fi
         {"-nokeepaspect", {}},
         {"-framedrop", {}},
         {"-autosync", "100"},
-        {"-vf", "scale,screenshot"},  // with -ass, shots without scale come out black
+        {"-vf", kVideoFilters},
         {"-idx", {}},
         {"-af", "equalizer=" + gains},
         {"-mouse-movements", {}},
@@ -228,7 +236,7 @@ EngineCommandLine buildScanCommandLine(const std::string& programFolder, uint64_
         {"-nokeepaspect", {}},
         {"-framedrop", {}},
         {"-autosync", "100"},
-        {"-vf", "scale,screenshot"},
+        {"-vf", kVideoFilters},
     };
     if (!demuxer.empty()) {
         options.push_back({"-demuxer", demuxer});

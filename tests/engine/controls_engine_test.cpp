@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QTest>
 
 #include "skin/button_engine.h"
@@ -10,6 +11,23 @@ namespace {
 
 using test::mediaFixtures;
 using test::waitFor;
+
+// Mean of red, green and blue over the engine's picture as the screen shows it.
+double meanLevel(TForm1& form) {
+    QCoreApplication::processEvents();
+    const QRect r(form.VideoPanel->mapToGlobal(QPoint(0, 0)), form.VideoPanel->size());
+    const QImage shot = form.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4) {
+            const QColor c = shot.pixelColor(x, y);
+            sum += c.red() + c.green() + c.blue();
+            count += 3;
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
 
 // The controls window acting on a real engine that plays a long video.
 class ControlsEngineTest : public test::EngineTest {
@@ -81,6 +99,24 @@ TEST_F(ControlsEngineTest, AColourDragSendsItsUndoAndApplyPairs) {
                                             "hue +" + std::to_string(released)};
     EXPECT_EQ(colour, expected);
     EXPECT_EQ(ctx->settings.lastColours.hue, released);
+}
+
+TEST_F(ControlsEngineTest, BrightnessVisiblyChangesThePicture) {
+    ASSERT_NO_FATAL_FAILURE(playLongVideo());
+    TForm8& f = *windows.form8;
+    TForm1& m = *windows.form1;
+    // The controls window sits in front of the picture while open.
+    test::clickOn(f.Image15);
+    ASSERT_TRUE(waitFor([&] { return !f.isVisible() && meanLevel(m) > 20; }));
+    const double before = meanLevel(m);
+
+    test::clickOn(m.Image8);
+    ASSERT_TRUE(waitFor([&] { return f.isVisible(); }));
+    drag(f.Image24, QPoint(2, 8), QPoint(f.Image24->width() - 1, 8));
+    ASSERT_GE(ctx->settings.lastColours.brightness, 90);
+    test::clickOn(f.Image15);
+    EXPECT_TRUE(waitFor([&] { return !f.isVisible() && meanLevel(m) > before + 60; }))
+        << "before " << before << ", now " << meanLevel(m);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using Args = std::vector<std::string>;
 
 const char* const kExampleText =
     "/opt/brisk/bin/res/mpl/zozedezuzev -slave -identify -wid 1234 -colorkey 0x101010 "
-    "-nokeepaspect -framedrop -autosync 100 -vf scale,screenshot -idx -af "
+    "-nokeepaspect -framedrop -autosync 100 -vf eq2,hue,scale,screenshot -idx -af "
     "equalizer=0:0:0:0:0:0:0:0:0:0 -mouse-movements -osdlevel 0 -channels 2 -ass "
     "-ass-border-color 000000 -ass-color FFFFFF -ass-force-style FontName=Arial,Default.Bold=0 "
     "-subfont-outline 2 -subfont-text-scale 5 /media/clip.avi";
@@ -34,7 +34,7 @@ const Args kExampleArgs{"/opt/brisk/bin/res/mpl/zozedezuzev",
                         "-autosync",
                         "100",
                         "-vf",
-                        "scale,screenshot",
+                        "eq2,hue,scale,screenshot",
                         "-idx",
                         "-af",
                         "equalizer=0:0:0:0:0:0:0:0:0:0",
@@ -227,7 +227,7 @@ TEST(CommandLine, ScanLineIsThePlaybackLinesHeadWithTheDemuxerBeforeTheFile) {
     const std::string example = kExampleText;
     const std::string head = example.substr(0, example.find(" -idx"));
     const Args headArgs(kExampleArgs.begin(), kExampleArgs.begin() + 13);
-    ASSERT_EQ(headArgs.back(), "scale,screenshot");
+    ASSERT_EQ(headArgs.back(), "eq2,hue,scale,screenshot");
 
     EngineCommandLine plain = buildScanCommandLine("/opt/brisk/", 1234, file);
     EXPECT_EQ(plain.text, head + " \"/m/a b.mp3\"");
