@@ -27,6 +27,17 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+double timeMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+        prepare();
+        auto start = Clock::now();
+        work();
+        times.push_back(msSince(start));
+    }
+    return median(times);
+}
+
 std::string msText(const std::optional<double>& ms) {
     if (!ms) {
         return "FAILED";

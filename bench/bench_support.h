@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start);
 double median(std::vector<double> values);
+// Median time of `work` over the rounds; `prepare` runs untimed before each round.
+double timeMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& work);
 // "12.3 ms", or "FAILED" for a run that gave nothing.
 std::string msText(const std::optional<double>& ms);
 

@@ -31,6 +31,7 @@ namespace {
 using brisk::bench::Clock;
 using brisk::bench::median;
 using brisk::bench::msSince;
+using brisk::bench::timeMs;
 
 constexpr int kItems = 10000;
 constexpr int kFewItems = 100;
@@ -38,17 +39,6 @@ constexpr int kDefaultRounds = 5;
 constexpr int kVisibleWidth = 640;
 constexpr int kVisibleHeight = 300;
 constexpr int kScrollStep = brisk::kTilePitchY / 4;
-
-double timeMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        prepare();
-        auto start = Clock::now();
-        work();
-        times.push_back(msSince(start));
-    }
-    return median(times);
-}
 
 void report(const char* what, double ms, const char* floorWhat, double floorMs) {
     std::printf("%s: %.2f ms (floor %s %.2f ms, ratio %.2f)\n", what, ms, floorWhat, floorMs,

@@ -13,33 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/files.h"
 #include "playlist/playlist_model.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using brisk::bench::Clock;
+using brisk::bench::timeMs;
 
 constexpr int kEntries = 100000;
 constexpr int kRemovals = 1000;
 constexpr int kDefaultRounds = 5;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Median time of `work` over the rounds; `prepare` runs untimed before each round.
-double timeMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        prepare();
-        auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return median(times);
-}
 
 void report(const char* what, double ms, const char* floorWhat, double floorMs) {
     std::printf("%s: %.1f ms (floor %s %.1f ms, ratio %.2f)\n", what, ms, floorWhat, floorMs,
