@@ -100,6 +100,16 @@ protected:
     bool waitIdle() {
         return waitFor([&] { return !ctx->playbackEngine->running(); }, 30000);
     }
+    // Every playlist entry has its scan results and the scanner has nothing left to do.
+    bool waitPlaylistScanned() {
+        return waitFor(
+            [&] {
+                return !ctx->scanner.busy &&
+                       std::none_of(ctx->playlist.entries.begin(), ctx->playlist.entries.end(),
+                                    [](const auto& e) { return e.lengthText.empty(); });
+            },
+            60000);
+    }
 
     // The arguments the scripted engine received, as it recorded them.
     std::vector<std::string> fakeArguments() const {

@@ -38,16 +38,7 @@ TEST_F(EngineTest, ScansTakeStoredRatingsAndTheRateWindowAddsOne) {
     }
     refreshWithEditor(*ctx);
     toggleView(*ctx, ViewPlaylist);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (const auto& e : ctx->playlist.entries) {
-                if (e.lengthText.empty()) {
-                    return false;
-                }
-            }
-            return !ctx->scanner.busy;
-        },
-        60000));
+    ASSERT_TRUE(waitPlaylistScanned());
     std::vector<int> ratings;
     for (const auto& e : ctx->playlist.entries) {
         ratings.push_back(e.rating);

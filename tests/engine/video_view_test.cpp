@@ -95,16 +95,7 @@ TEST_F(EngineTest, SkinnedWindowIdleAndWithAScannedPlaylist) {
     }
     refreshWithEditor(*ctx);
     toggleView(*ctx, ViewPlaylist);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (const auto& e : ctx->playlist.entries) {
-                if (e.lengthText.empty()) {
-                    return false;
-                }
-            }
-            return !ctx->scanner.busy;
-        },
-        60000));
+    ASSERT_TRUE(waitPlaylistScanned());
     m.edtPlaylist->setCurrentRow(2);
     ASSERT_EQ(m.size(), QSize(480, 400));
     // Both rows on screen in their looks: row 1 was drawn before the selection moved to row 2,
