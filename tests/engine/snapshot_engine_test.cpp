@@ -25,15 +25,9 @@ namespace {
 using test::EngineTest;
 using test::waitFor;
 
-// A still pattern of three flat areas: red top left, blue top right, green below.
 std::string makePatternClip(const std::string& folder) {
     const std::string path = folder + "pattern.avi";
-    const std::string cmd =
-        "ffmpeg -nostdin -v error -y -f lavfi -i color=c=red:s=320x240:r=25:d=60 -vf "
-        "'drawbox=x=160:y=0:w=160:h=120:color=blue:t=fill,"
-        "drawbox=x=0:y=120:w=320:h=120:color=lime:t=fill' -c:v mpeg4 -q:v 2 '" +
-        path + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    test::writePatternClip(path);
     return path;
 }
 

@@ -146,4 +146,18 @@ void remakeMediaFixtures() {
     generate();
 }
 
+void writePatternClip(const std::string& path) {
+    ffmpeg(
+        "-f lavfi -i color=c=red:s=320x240:r=25:d=60 -vf "
+        "'drawbox=x=160:y=0:w=160:h=120:color=blue:t=fill,"
+        "drawbox=x=0:y=120:w=320:h=120:color=lime:t=fill' -c:v mpeg4 -q:v 2",
+        path);
+}
+
+void writeTone(const std::string& path, int hertz) {
+    ffmpeg(
+        "-f lavfi -i sine=frequency=" + std::to_string(hertz) + ":duration=3 -ac 2 -c:a pcm_s16le",
+        path);
+}
+
 }  // namespace brisk::test

@@ -30,4 +30,10 @@ struct ClipTags {
 // an ID3v2 tag in front of the stream, as taggers write it.
 void writeTaggedClip(const std::string& path, const ClipTags& tags);
 
+// A minute of a still pattern of three flat areas: red top left, blue top right, green below
+// (320x240).
+void writePatternClip(const std::string& path);
+// Three seconds of a sine tone as a 16-bit stereo WAV file.
+void writeTone(const std::string& path, int hertz);
+
 }  // namespace brisk::test
