@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "context/context.h"
+#include "engine/engine_instance.h"
 #include "engine/playback.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -14,7 +15,22 @@ namespace {
 
 void endPolling(AppContext& ctx) {
     ctx.snapshotTimerRunning = false;
-    ctx.snapshotView->stopPolling();
+    if (ctx.snapshot.lateShots.empty()) {
+        ctx.snapshotView->stopPolling();
+    }
+}
+
+// Deletes the late shots that have turned up, and forgets those whose engine has ended: it
+// writes nothing more.
+void sweepLateShots(AppContext& ctx) {
+    const EngineInstance* engine = ctx.playbackEngine.get();
+    std::erase_if(ctx.snapshot.lateShots, [engine](const SnapshotState::LateShot& late) {
+        if (fileExists(late.path)) {
+            std::remove(late.path.c_str());
+            return true;
+        }
+        return !engine || !engine->running() || engine->instanceNumber() != late.instance;
+    });
 }
 
 }  // namespace
@@ -37,8 +53,11 @@ void takeSnapshot(AppContext& ctx) {
 }
 
 void snapshotTick(AppContext& ctx) {
+    sweepLateShots(ctx);
     if (!ctx.snapshotTimerRunning) {
-        ctx.snapshotView->stopPolling();
+        if (ctx.snapshot.lateShots.empty()) {
+            ctx.snapshotView->stopPolling();
+        }
         return;
     }
     SnapshotState& s = ctx.snapshot;
@@ -62,6 +81,9 @@ void snapshotTick(AppContext& ctx) {
     const bool engineEnded = ctx.playback.screenshotCounter != s.awaited || !ctx.playbackEngine ||
                              !ctx.playbackEngine->running();
     if (engineEnded || tickCount() - s.askedTick >= s.boundMs) {
+        if (!engineEnded) {
+            s.lateShots.push_back({shot, ctx.playbackEngine->instanceNumber()});
+        }
         endPolling(ctx);
         ctx.report(engineEnded ? "No snapshot was taken: playback ended before the picture was "
                                  "written."

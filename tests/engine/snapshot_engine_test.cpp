@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -176,6 +177,36 @@ TEST_F(SnapshotTest, CaptureWindowPausesCancelAndCloseResumeAndCaptureSaves) {
     ASSERT_TRUE(waitFor([&] { return !ctx->snapshotTimerRunning; }, 30000));
     EXPECT_EQ(ctx->snapshot.lastSaved.substr(ctx->snapshot.lastSaved.size() - 4), ".gif");
     EXPECT_TRUE(loadGif(ctx->snapshot.lastSaved).ok());
+}
+
+TEST_F(SnapshotTest, AShotTheEngineWritesAfterTheSnapshotGaveUpIsDeleted) {
+    const std::string folder = dir.path() + "late";
+    ASSERT_NO_FATAL_FAILURE(playPatternSavingTo(folder));
+    ctx->reportError = [this](const std::string& m) { reported.push_back(m); };
+    ctx->snapshot.pollMs = 50;
+    ctx->snapshot.boundMs = 0;
+    // A stopped engine writes its shot only once it goes on, after the snapshot gave up.
+    const pid_t engine = ctx->playbackEngine->pid();
+    ASSERT_EQ(::kill(engine, SIGSTOP), 0);
+    takeSnapshot(*ctx);
+    const bool gaveUp = waitFor([&] { return !ctx->snapshotTimerRunning; });
+    const int stoppedAt = ctx->playback.positionValue;
+    ASSERT_EQ(::kill(engine, SIGCONT), 0);
+    ASSERT_TRUE(gaveUp);
+    ASSERT_EQ(reported.size(), 1u);
+    // Some frames on, the late shot has been written.
+    ASSERT_TRUE(waitFor([&] { return ctx->playback.positionValue >= stoppedAt + 30; }, 30000));
+
+    // Once the next one is saved, the late one has been seen.
+    ctx->snapshot.boundMs = 30000;
+    takeSnapshot(*ctx);
+    ASSERT_EQ(ctx->snapshot.awaited, 2);
+    ASSERT_TRUE(waitFor([&] { return !ctx->snapshotTimerRunning; }, 30000));
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(ctx->snapshot.lastSaved.empty());
+    EXPECT_FALSE(fileExists(ctx->system.programFolder + engineShotName(1)));
+    EXPECT_FALSE(fileExists(ctx->system.programFolder + engineShotName(2)));
+    EXPECT_EQ(listFolderFiles(folder).size(), 1u);
 }
 
 }  // namespace
