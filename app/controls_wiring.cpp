@@ -49,7 +49,8 @@ void controlsButtonClicked(AppContext& ctx, Windows& w, int id) {
             dispatchCommand(ctx, w, Command::EqualizerReset);
             break;
         case 66:
-            f.PopupMenu->popup(f.Image18->mapToGlobal(QPoint(0, 0)));
+            // The button's place within its page, counted from the window's corner.
+            f.PopupMenu->popup(f.pos() + f.Image18->pos());
             break;
         default:
             break;

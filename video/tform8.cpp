@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -122,6 +123,14 @@ void TForm8::mousePressEvent(QMouseEvent* e) {
 
 void TForm8::mouseMoveEvent(QMouseEvent*) {
     emit backgroundHovered();
+}
+
+void TForm8::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace brisk

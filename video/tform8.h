@@ -39,6 +39,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     ButtonLabel* addButton(QWidget* parent, const char* name, int id, int x, int y);

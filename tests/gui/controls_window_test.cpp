@@ -7,6 +7,7 @@
 #include "skin/button_engine.h"
 #include "tests/support/mouse.h"
 #include "tests/support/player_fixture.h"
+#include "video/tform3.h"
 #include "video/tform8.h"
 #include "windows/button_label.h"
 #include "windows/slider_label.h"
@@ -121,6 +122,30 @@ TEST_F(ControlsWindowTest, APresetMovesItsBandsAndLeavesDashedOnesAlone) {
     EXPECT_EQ(ctx->settings.equalizer,
               (std::array<int, 10>{200, 200, 300, 400, 500, 600, 700, 800, 800, 800}));
     EXPECT_FALSE(f.Classical1->isChecked());
+}
+
+TEST_F(ControlsWindowTest, ThePresetsMenuOpensAtTheButtonsPlaceInItsPageFromTheWindowsCorner) {
+    TForm8& f = controls();
+    test::clickOn(windows.form1->Image9);
+    ASSERT_TRUE(test::waitFor([&] { return f.isVisible(); }));
+    test::clickOn(f.Image18);
+    ASSERT_TRUE(test::waitFor([&] { return f.PopupMenu->isVisible(); }));
+    EXPECT_EQ(f.PopupMenu->pos(), f.pos() + f.Image18->pos());
+    f.PopupMenu->close();
+}
+
+TEST_F(ControlsWindowTest, EscapeClosesTheControlsAndCaptureWindows) {
+    const struct {
+        const char* name;
+        QWidget* window;
+    } cases[] = {{"controls", windows.form8}, {"capture options", windows.form3}};
+    for (const auto& c : cases) {
+        c.window->show();
+        c.window->activateWindow();
+        ASSERT_TRUE(test::waitFor([&] { return c.window->isVisible(); })) << c.name;
+        QTest::keyClick(c.window->windowHandle(), Qt::Key_Escape);
+        EXPECT_TRUE(test::waitFor([&] { return !c.window->isVisible(); })) << c.name;
+    }
 }
 
 }  // namespace
