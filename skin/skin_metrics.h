@@ -31,7 +31,7 @@ inline constexpr std::array<PixelSize, 74> kButtonSizes{{
     {33, 40},  // 14 media information
     {17, 15},  // 15 mute
     {25, 25},  // 16 menu
-    {40, 17},  // 17 equalizer on/off
+    {40, 17},  // 17 linked equalizer bands
     {40, 17},  // 18 equalizer reset
     {64, 17},  // 19 playlist view
     {64, 17},  // 20 library view
@@ -80,7 +80,7 @@ inline constexpr std::array<PixelSize, 74> kButtonSizes{{
     {36, 36},  // 63 mute
     {64, 22},  // 64 minimise question: yes
     {64, 22},  // 65 minimise question: no
-    {40, 17},  // 66 equalizer link
+    {40, 17},  // 66 equalizer presets
     {17, 17},  // 67 clear playlist
     {33, 40},  // 68 preferences
     {64, 17},  // 69 guide view
