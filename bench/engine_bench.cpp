@@ -28,6 +28,7 @@
 #include "app/app_setup.h"
 #include "app/startup.h"
 #include "app/tform1.h"
+#include "bench/bench_player.h"
 #include "bench/bench_support.h"
 #include "context/context.h"
 #include "engine/line_splitter.h"
@@ -43,32 +44,18 @@ namespace {
 using brisk::AppContext;
 using brisk::Windows;
 using brisk::bench::bareEngineFirstVideo;
+using brisk::bench::childCpuSeconds;
 using brisk::bench::Clock;
+using brisk::bench::kOpenBoundMs;
 using brisk::bench::median;
 using brisk::bench::msSince;
 using brisk::bench::msText;
+using brisk::bench::Player;
+using brisk::bench::pollUntil;
 
 constexpr int kDefaultRounds = 7;
 constexpr int kMediaSeconds = 35;
 constexpr int kCpuWindowMs = 30000;
-// Guards against a hang; a run that reaches them counts as failed.
-constexpr int kOpenBoundMs = 30000;
-constexpr int kIdleBoundMs = 30000;
-
-// Lets the event loop run until the condition holds, checking about every millisecond.
-bool pollUntil(const std::function<bool()>& condition, int boundMs) {
-    auto start = Clock::now();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (condition()) {
-            return true;
-        }
-        if (msSince(start) > boundMs) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
 
 bool ffmpeg(const std::string& args, const std::string& out) {
     std::string cmd = "ffmpeg -nostdin -v error -y " + args + " '" + out + "'";
@@ -108,66 +95,6 @@ struct Workspace {
     }
 };
 
-struct Player {
-    std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();
-    Windows windows;
-    double lastCallMs = 0;  // spent inside the open call itself
-
-    bool start(const std::string& programFolder) {
-        ctx->system.programFolder = programFolder;
-        ctx->reportError = [](const std::string& m) {
-            std::fprintf(stderr, "player: %s\n", m.c_str());
-        };
-        ctx->alertNow = ctx->reportError;
-        windows = brisk::createWindows(*ctx);
-        brisk::wireWindows(*ctx, windows);
-        windows.form1->show();
-        return pollUntil([&] { return ctx->firstShowDone; }, kOpenBoundMs);
-    }
-
-    void shutdown() {
-        if (windows.form1) {
-            brisk::runShutdown(*ctx, windows);
-            brisk::destroyWindows(windows);
-            windows = Windows{};
-        }
-    }
-
-    void setPlaylist(const std::string& path) {
-        ctx->playlist.entries.clear();
-        brisk::BTPlaylist entry;
-        entry.path = path;
-        ctx->playlist.entries.push_back(entry);
-        ctx->playlist.current = -1;
-    }
-
-    // Opens the first entry; the time until media started, or nothing on failure.
-    std::optional<double> open() {
-        // The debounce drops an open within 2 s of the last one.
-        ctx->playback.lastOpenTick = brisk::tickCount() - 5000;
-        int before = ctx->playbackEngine->instanceNumber();
-        auto start = Clock::now();
-        brisk::playIndex(*ctx, 0);
-        lastCallMs = msSince(start);
-        if (ctx->playbackEngine->instanceNumber() == before) {
-            std::fprintf(stderr, "the open started no engine\n");
-            return std::nullopt;
-        }
-        bool began = pollUntil([&] { return ctx->playback.mediaBegan; }, kOpenBoundMs);
-        double ms = msSince(start);
-        if (!began) {
-            std::fprintf(stderr, "media did not start\n");
-            return std::nullopt;
-        }
-        return ms;
-    }
-
-    bool stop() {
-        brisk::stopPlayback(*ctx);
-        return pollUntil([&] { return !ctx->playbackEngine->running(); }, kIdleBoundMs);
-    }
-};
-
 double processCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -175,29 +102,6 @@ double processCpuSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// User plus system time of another process, from /proc.
-std::optional<double> childCpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) {
-        return std::nullopt;
-    }
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    std::istringstream fields(stat.substr(close + 1));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) {
-            utime = std::stoull(field);
-        } else if (i == 15) {
-            stime = std::stoull(field);
-            return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-        }
-    }
-    return std::nullopt;
 }
 
 bool runOpenRounds(Player& player, const Workspace& ws, int rounds) {

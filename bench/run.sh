@@ -1,13 +1,14 @@
 #!/bin/sh
 # Builds the benchmarks if needed and runs them: the start-up benchmark, the engine benchmark,
-# then the shell open benchmark and the media library benchmark. Arguments go to the start-up harness: [player [floor [runs]]].
+# then the shell open benchmark, the controls benchmark and the media library benchmark.
+# Arguments go to the start-up harness: [player [floor [runs]]].
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build" -DBRISK_BENCH=ON >/dev/null
 make -C "$build" -j2 brisk-bench-startup brisk-bench-engine brisk-bench-instance \
-    brisk-bench-library >/dev/null
+    brisk-bench-controls brisk-bench-library >/dev/null
 
 export QT_QPA_PLATFORM=xcb
 onDisplay() {
@@ -22,5 +23,6 @@ status=0
 onDisplay "$build/bench/brisk-bench-startup" "$@" || status=$?
 onDisplay "$build/bench/brisk-bench-engine" || status=$?
 onDisplay "$build/bench/brisk-bench-instance" || status=$?
+onDisplay "$build/bench/brisk-bench-controls" || status=$?
 QT_QPA_PLATFORM=offscreen "$build/bench/brisk-bench-library" || status=$?
 exit $status
