@@ -396,8 +396,8 @@ QImage wizardPicture(const Palette& pal) {
 
 void secondaryWindows(Writer& out, const Palette& pal) {
     out.png("bg4.png", window(pal, 320, 210));
-    out.png("cbg1.png", panel(pal, 300, 145));
-    out.png("cbg2.png", panel(pal, 300, 145));
+    out.png("cbg1.png", panel(pal, 304, 145));
+    out.png("cbg2.png", panel(pal, 304, 145));
     out.png("bg5.png", window(pal, 400, 300));
     out.png("bg6.png", window(pal, 293, 158));
     out.png("xtr2.png", trayPicture(pal));

@@ -57,20 +57,20 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
     Image15 = addButton(this, "Image15", 44, 284, 6);
 
     // Both pages share one place below the tabs; the colour page starts hidden.
-    Panel1 = place(new QWidget(this), "Panel1", 8, 57, 296, 150);
-    Image3 = image(Panel1, "Image3", 0, 0, 296, 150);
+    Panel1 = place(new QWidget(this), "Panel1", 8, 57, 304, 145);
+    Image3 = image(Panel1, "Image3", 0, 0, 304, 145);
     SliderLabel** const bands[] = {&Image4, &Image5,  &Image6,  &Image7,  &Image8,
                                    &Image9, &Image10, &Image11, &Image12, &Image13};
     for (int k = 0; k < 10; ++k) {
         const QByteArray name = "Image" + QByteArray::number(k + 4);
-        *bands[k] = addSlider(Panel1, name.constData(), k + 2, 16 + k * 24, 14, 14, 110);
+        *bands[k] = addSlider(Panel1, name.constData(), k + 2, 16 + k * 24, 17, 14, 110);
     }
-    Image16 = addButton(Panel1, "Image16", 17, 258, 14);
-    Image17 = addButton(Panel1, "Image17", 18, 258, 44);
-    Image18 = addButton(Panel1, "Image18", 66, 258, 74);
+    Image16 = addButton(Panel1, "Image16", 17, 256, 17);
+    Image17 = addButton(Panel1, "Image17", 18, 256, 47);
+    Image18 = addButton(Panel1, "Image18", 66, 256, 77);
 
-    Panel2 = place(new QWidget(this), "Panel2", 8, 57, 296, 150);
-    Image14 = image(Panel2, "Image14", 0, 0, 296, 150);
+    Panel2 = place(new QWidget(this), "Panel2", 8, 57, 304, 145);
+    Image14 = image(Panel2, "Image14", 0, 0, 304, 145);
     SliderLabel** const colours[] = {&Image21, &Image22, &Image23, &Image24};
     QLabel** const labels[] = {&Label1, &Label2, &Label3, &Label4};
     const char* const captions[] = {"Hue", "Saturation", "Contrast", "Brightness"};
@@ -80,7 +80,7 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
         const QByteArray slider = "Image" + QByteArray::number(i + 21);
         *labels[i] = place(new QLabel(QString::fromLatin1(captions[i]), Panel2), label.constData(),
                            12, y, 80, 18);
-        *colours[i] = addSlider(Panel2, slider.constData(), i + 12, 96, y + 1, 188, 16);
+        *colours[i] = addSlider(Panel2, slider.constData(), i + 12, 96, y + 1, 196, 16);
     }
     Panel2->hide();
     // The page backgrounds let the window be dragged like its own background.

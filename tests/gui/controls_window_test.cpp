@@ -124,6 +124,22 @@ TEST_F(ControlsWindowTest, APresetMovesItsBandsAndLeavesDashedOnesAlone) {
     EXPECT_FALSE(f.Classical1->isChecked());
 }
 
+TEST_F(ControlsWindowTest, EachPageIsCoveredByItsBackgroundAndHoldsItsControlsWhole) {
+    TForm8& f = controls();
+    test::clickOn(windows.form1->Image9);
+    ASSERT_TRUE(test::waitFor([&] { return f.isVisible(); }));
+    for (QWidget* page : {f.Panel1, f.Panel2}) {
+        const std::string name = page->objectName().toStdString();
+        EXPECT_TRUE(f.rect().contains(page->geometry())) << name;
+        const QLabel* background = page == f.Panel1 ? f.Image3 : f.Image14;
+        EXPECT_EQ(background->pixmap().size(), page->size()) << name;
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            EXPECT_TRUE(page->rect().contains(control->geometry()))
+                << name << ": " << control->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(ControlsWindowTest, ThePresetsMenuOpensAtTheButtonsPlaceInItsPageFromTheWindowsCorner) {
     TForm8& f = controls();
     test::clickOn(windows.form1->Image9);
