@@ -11,6 +11,7 @@
 #include "context/context.h"
 #include "engine/playback.h"
 #include "playlist/playlist_ops.h"
+#include "skin/button_engine.h"
 #include "skin/skin_startup.h"
 #include "video/full_screen.h"
 #include "video/snapshots.h"
@@ -76,7 +77,9 @@ void dispatchCommand(AppContext& ctx, Windows& windows, Command command) {
             openProductWebPage();
             break;
         case Command::EqualizerLinkToggle:
+            // Its switch is latched at load, while the bands are not linked.
             ctx.equalizerLinked = !ctx.equalizerLinked;
+            setLatch(ctx.skin, 17, !isLatched(ctx.skin, 17));
             break;
         case Command::EqualizerReset: {
             auto& bands = ctx.settings.equalizer;

@@ -19,7 +19,7 @@ enum class Style {
     Tab,      // view tabs
     BarText,  // sort and aspect keys on the panel bars
     Chip,     // push buttons of the secondary windows
-    Switch,   // on/off chips with a lamp
+    Lamp,     // an on/off chip whose lamp is lit while it is not latched
     Overlay,  // full-screen bar over video
     OverlayPrimary,
 };
@@ -57,7 +57,7 @@ const std::array<Art, 74> kArt{{
     {Style::Tool, Ground::Body, Glyph::Info},
     {Style::Key, Ground::Body, Glyph::Speaker, nullptr, false, Glyph::SpeakerMuted},
     {Style::Round, Ground::Header, Glyph::Menu},
-    {Style::Switch, Ground::Panel, Glyph::None, "Link"},
+    {Style::Lamp, Ground::Panel, Glyph::None, "Link"},
     {Style::Chip, Ground::Panel, Glyph::None, "Reset"},
     {Style::Tab, Ground::Body, Glyph::List, "Playlist"},
     {Style::Tab, Ground::Body, Glyph::Notes, "Library"},
@@ -148,7 +148,10 @@ public:
             case Style::Chip:
                 chip(false);
                 break;
-            case Style::Switch:
+            case Style::Lamp:
+                look = look == Look::Pressed  ? Look::Normal
+                       : look == Look::Normal ? Look::Pressed
+                                              : look;
                 chip(true);
                 break;
             case Style::Overlay:

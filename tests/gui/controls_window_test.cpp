@@ -85,9 +85,11 @@ TEST_F(ControlsWindowTest, BandAndColourSlidersSetTheirValues) {
     EXPECT_EQ(ctx->settings.equalizer,
               (std::array<int, 10>{500, 500, 500, 0, 500, 500, 500, 500, 500, 500}));
 
-    // Linked: band 1 to the bottom pulls its neighbours.
+    // Linked: band 1 to the bottom pulls its neighbours. The switch, latched at load, lets go.
+    ASSERT_TRUE(isLatched(ctx->skin, 17));
     test::clickOn(f.Image16);
     ASSERT_TRUE(ctx->equalizerLinked);
+    EXPECT_FALSE(isLatched(ctx->skin, 17));
     drag(f.Image5, QPoint(7, 55), QPoint(7, f.Image5->height()));
     EXPECT_EQ(ctx->settings.equalizer[1], 1000);
     EXPECT_GT(ctx->settings.equalizer[0], 500);
