@@ -80,7 +80,8 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
         const QByteArray slider = "Image" + QByteArray::number(i + 21);
         *labels[i] = place(new QLabel(QString::fromLatin1(captions[i]), Panel2), label.constData(),
                            12, y, 80, 18);
-        *colours[i] = addSlider(Panel2, slider.constData(), i + 12, 96, y + 1, 196, 16);
+        *colours[i] =
+            addSlider(Panel2, slider.constData(), i + 12, 96, y + 3, 196, kColourBarSize.height);
     }
     Panel2->hide();
     // The page backgrounds let the window be dragged like its own background.

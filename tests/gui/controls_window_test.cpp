@@ -139,6 +139,16 @@ TEST_F(ControlsWindowTest, EachPageIsCoveredByItsBackgroundAndHoldsItsControlsWh
             EXPECT_TRUE(page->rect().contains(control->geometry()))
                 << name << ": " << control->objectName().toStdString();
         }
+        // A slider's pieces fill its picture: no row is left unpainted black.
+        for (const SliderLabel* slider : page->findChildren<SliderLabel*>()) {
+            const QImage picture = comparable(slider->pixmap().toImage());
+            ASSERT_FALSE(picture.isNull()) << slider->objectName().toStdString();
+            bool black = true;
+            for (int x = 0; x < picture.width(); ++x) {
+                black = black && (picture.pixel(x, picture.height() - 1) & 0xFFFFFF) == 0;
+            }
+            EXPECT_FALSE(black) << slider->objectName().toStdString();
+        }
     }
 }
 
