@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -36,6 +38,14 @@ bool pollUntil(const std::function<bool()>& condition, int boundMs) {
     }
 }
 
+bool onXcbDisplay() {
+    if (std::getenv("DISPLAY") == nullptr || QGuiApplication::platformName() != "xcb") {
+        std::fprintf(stderr, "needs an X display and QT_QPA_PLATFORM=xcb\n");
+        return false;
+    }
+    return true;
+}
+
 bool Player::start(const std::string& programFolder) {
     ctx->system.programFolder = programFolder;
     ctx->reportError = [](const std::string& m) {
@@ -45,7 +55,12 @@ bool Player::start(const std::string& programFolder) {
     windows = createWindows(*ctx);
     wireWindows(*ctx, windows);
     windows.form1->show();
-    return pollUntil([&] { return ctx->firstShowDone; }, kOpenBoundMs);
+    if (!pollUntil([&] { return ctx->firstShowDone; }, kOpenBoundMs)) {
+        std::fprintf(stderr, "the main window was not shown\n");
+        shutdown();
+        return false;
+    }
+    return true;
 }
 
 void Player::shutdown() {

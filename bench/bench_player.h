@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +16,20 @@ namespace brisk::bench {
 inline constexpr int kOpenBoundMs = 30000;
 inline constexpr int kIdleBoundMs = 30000;
 
+// Whether the application runs on an X display through xcb; says why not.
+bool onXcbDisplay();
+
+// A benchmark's workspace, which copies the program; nothing, said why, when the copy fails.
+template <class W>
+std::unique_ptr<W> makeWorkspace() {
+    try {
+        return std::make_unique<W>();
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::fprintf(stderr, "cannot set up the program folder: %s\n", e.what());
+        return nullptr;
+    }
+}
+
 // Lets the event loop run until the condition holds, checking about every millisecond.
 bool pollUntil(const std::function<bool()>& condition, int boundMs);
 
@@ -23,7 +39,7 @@ struct Player {
     Windows windows;
     double lastCallMs = 0;  // spent inside the open call itself
 
-    // Shows the main window and waits for its start-up.
+    // Shows the main window and waits for its start-up; says so and shuts down when it fails.
     bool start(const std::string& programFolder);
     void shutdown();
     void setPlaylist(const std::string& path);

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,13 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app_setup.h"
@@ -238,16 +234,12 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (std::getenv("DISPLAY") == nullptr || QGuiApplication::platformName() != "xcb") {
-        std::fprintf(stderr, "needs an X display and QT_QPA_PLATFORM=xcb\n");
+    if (!brisk::bench::onXcbDisplay()) {
         return 2;
     }
 
-    std::unique_ptr<Workspace> workspace;
-    try {
-        workspace = std::make_unique<Workspace>();
-    } catch (const fs::filesystem_error& e) {
-        std::fprintf(stderr, "cannot set up the program folder: %s\n", e.what());
+    const std::unique_ptr<Workspace> workspace = brisk::bench::makeWorkspace<Workspace>();
+    if (!workspace) {
         return 1;
     }
     Workspace& ws = *workspace;
@@ -258,8 +250,6 @@ int main(int argc, char** argv) {
 
     Player player;
     if (!player.start(ws.program.folder())) {
-        std::fprintf(stderr, "the main window was not shown\n");
-        player.shutdown();
         return 1;
     }
     bool ok = runOpenRounds(player, ws, rounds);
