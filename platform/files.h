@@ -30,6 +30,9 @@ FileError writeFileAtomically(const std::string& path, const std::string& data);
 // cut short: regular files named exactly as it names them, unless their writer still runs.
 void removeStaleTemporaries(const std::vector<std::string>& targets);
 
+// A name that stays in the folder it is joined to: not empty, not "." or "..", no '/' or NUL.
+bool isPlainFileName(const std::string& name);
+
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
 FileError makeDirectories(const std::string& path);

@@ -6,22 +6,37 @@
 
 namespace brisk {
 
+namespace {
+
+std::string languageFilePath(const AppContext& ctx, const std::string& name) {
+    return ctx.path("bin/lang/" + name + ".txt");
+}
+
+}  // namespace
+
 void ListLanguages(AppContext& ctx) {
     if (!ctx.languageView) {
         return;
     }
     for (const std::string& file : listFilesWithSuffix(ctx.path("bin/lang/"), ".txt")) {
-        ctx.languageView->offerLanguage(languageNameOfFile(file));
+        const std::string name = languageNameOfFile(file);
+        if (!name.empty()) {
+            ctx.languageView->offerLanguage(name);
+        }
     }
 }
 
 void LoadLanguage(AppContext& ctx) {
-    ReadResult file = readWholeFile(ctx.path("bin/lang/" + ctx.settings.lang + ".txt"));
+    if (!isPlainFileName(ctx.settings.lang)) {
+        ctx.report("\"" + ctx.settings.lang + "\" is not the name of a language file");
+        return;
+    }
+    ReadResult file = readWholeFile(languageFilePath(ctx, ctx.settings.lang));
     if (file.error) {
         ctx.report(*file.error);
         return;
     }
-    std::vector<std::string> entries = languageEntries(file.data);
+    std::vector<std::string> entries = languageEntries(languageFileText(file.data));
     for (const LanguageTarget& t : languageTargets()) {
         if (t.entry >= static_cast<int>(entries.size())) {
             break;
@@ -37,6 +52,45 @@ void LoadLanguage(AppContext& ctx) {
             ctx.languageView->showText(t, text);
         }
     }
+}
+
+bool beginTranslation(AppContext& ctx, LanguageTabState& tab) {
+    tab.languageAtShow = ctx.settings.lang;
+    tab.draft = {};
+    ReadResult file = readWholeFile(languageFilePath(ctx, "english"));
+    if (file.error) {
+        ctx.report(*file.error);
+        return false;
+    }
+    tab.draft = startTranslation(splitLines(languageFileText(file.data)));
+    return true;
+}
+
+void chooseLanguage(AppContext& ctx, LanguageTabState& tab,
+                    const std::optional<std::string>& chosen) {
+    const std::string atShow = tab.languageAtShow.value_or(ctx.settings.lang);
+    tab.languageAtShow.reset();
+    if (chosen) {
+        ctx.settings.lang = *chosen;
+    }
+    if (ctx.settings.lang != atShow) {
+        LoadLanguage(ctx);
+    }
+}
+
+bool saveTranslation(const AppContext& ctx, const TranslationDraft& draft,
+                     const std::string& name) {
+    if (std::optional<std::string> fault = newLanguageNameFault(name)) {
+        ctx.report(*fault);
+        return false;
+    }
+    FileError error =
+        writeFileAtomically(languageFilePath(ctx, name), joinLinesCrLf(draft.translated));
+    if (error) {
+        ctx.report(*error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace brisk

@@ -2,6 +2,7 @@
 
 #include "context/context.h"
 #include "library/library_ops.h"
+#include "platform/files.h"
 #include "skin/button_engine.h"
 #include "skin/main_layout.h"
 #include "skin/resample.h"
@@ -26,8 +27,7 @@ void reportSkinError(AppContext& ctx, const std::optional<std::string>& error) {
 // under bin/skin/ is reported and gives no folder.
 std::string currentSkinFolder(AppContext& ctx) {
     const std::string name = ctx.settings.skin.empty() ? std::string("default") : ctx.settings.skin;
-    if (name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\0') != std::string::npos) {
+    if (!isPlainFileName(name)) {
         reportSkinError(ctx, "\"" + name + "\" is not a skin folder name");
         return {};
     }
