@@ -1,6 +1,7 @@
 #include "app/app_setup.h"
 
 #include "app/controls_wiring.h"
+#include "app/language_tab.h"
 #include "app/main_language_view.h"
 #include "app/main_library_view.h"
 #include "app/main_memory_view.h"
@@ -80,7 +81,11 @@ void wireWindows(AppContext& ctx, Windows& w) {
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,
                      [&w] { copyMenuChecksToPreferences(*w.form1, *w.form2); });
-    QObject::connect(w.form2, &TForm2::closed, [&w] { copyPreferencesToMenu(*w.form2, *w.form1); });
+    wireLanguageTab(ctx, w);
+    QObject::connect(w.form2, &TForm2::closed, [&ctx, &w] {
+        copyPreferencesToMenu(*w.form2, *w.form1);
+        applyLanguageChoice(ctx, w);
+    });
     // "Apply Selected": the chosen skin becomes the current one.
     QObject::connect(w.form2->Button7, &QPushButton::clicked, [&ctx, &w] {
         QListWidgetItem* item = w.form2->Skins->currentItem();

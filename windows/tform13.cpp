@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 
 #include "windows/window_frame.h"
 
@@ -17,6 +19,8 @@ TForm13::TForm13(QWidget* parent) : QWidget(parent) {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(20, 24, 49, 41);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(36, 36));
 
     Label1 = new QLabel(
         QStringLiteral("To share the Brisk Player translation that you created then"), this);
@@ -34,11 +38,24 @@ TForm13::TForm13(QWidget* parent) : QWidget(parent) {
     pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     Label2->setPalette(pal);
     Label2->setCursor(Qt::PointingHandCursor);
+    Label2->installEventFilter(this);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(189, 136, 75, 28);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool TForm13::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            Label2->rect().contains(mouse->position().toPoint())) {
+            emit linkClicked();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace brisk

@@ -18,6 +18,12 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;  // link to the sharing page
     QPushButton* Button1 = nullptr;
+
+signals:
+    void linkClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace brisk
