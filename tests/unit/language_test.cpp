@@ -219,6 +219,18 @@ TEST_F(LanguageTest, TranslationCursorKeepsTheTypedTextForEachLineItLeaves) {
     EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(LanguageTest, MissingEnglishIsReportedAndLeavesNothingToTranslate) {
+    std::filesystem::remove(dir.path() + "bin/lang/english.txt");
+    LanguageTabState tab;
+    EXPECT_FALSE(beginTranslation(ctx, tab));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("english.txt"), std::string::npos) << reported[0];
+    keepTranslation(tab.draft, "typed");
+    moveTranslationCursor(tab.draft, 3, "typed");
+    EXPECT_EQ(tab.draft.cursor, 0);
+    EXPECT_TRUE(tab.draft.translated.empty());
+}
+
 // Save Translation writes one file in the language folder and never replaces english.txt.
 TEST_F(LanguageTest, HostileTranslationNamesAreRefused) {
     const std::string englishBefore = test::readText(dir.path() + "bin/lang/english.txt");
