@@ -1,5 +1,6 @@
 #include "app/app_setup.h"
 
+#include "app/association_wiring.h"
 #include "app/controls_wiring.h"
 #include "app/language_tab.h"
 #include "app/main_language_view.h"
@@ -77,6 +78,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     wireMainWindow(ctx, w);
     wireControlsWindow(ctx, w);
     wirePlaylistViews(ctx, w);
+    wireAssociations(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,
