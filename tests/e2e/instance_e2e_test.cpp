@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/open_request.h"
+#include "prefs/associations.h"
 #include "tests/support/media_fixtures.h"
 #include "tests/support/process.h"
 #include "tests/support/test_support.h"
@@ -569,6 +570,35 @@ TEST_F(ShellOpenChannel, TwoStartsAtOnceMakeOneInstance) {
     ASSERT_TRUE(windowShown(*instance));
     EXPECT_TRUE(test::waitFor(
         [&] { return engineOf(instance->pid(), a) || engineOf(instance->pid(), b); }, kBoundMs));
+
+    instance->signal(SIGTERM);
+    EXPECT_EQ(exitCodeOf(*instance), 0);
+}
+
+// A file opened from the desktop goes to the default application of its type, whose desktop
+// entry starts the program with it: the running player plays it.
+TEST_F(ShellOpenChannel, FileOpenedFromTheDesktopReachesTheRunningPlayer) {
+    const std::string clip = placeClip("desktop clip \xc3\xa9.avi", test::mediaFixtures().short1);
+    const std::string config = dir.path() + "xdg config/";
+    const std::string data = dir.path() + "xdg data/";
+    AssociationClasses classes({folder, config, data});
+    ASSERT_FALSE(classes.open());
+    ASSERT_FALSE(applyAssociations(folder + "bin/save/fa.dat", {{".avi", true}}, classes));
+
+    Program instance(program, {}, cwd);
+    ASSERT_TRUE(windowShown(*instance));
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    test::ChildProcess open("/usr/bin/gio", {"open", clip}, cwd);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(exitCodeOf(open), 0);
+    EXPECT_TRUE(test::waitFor(
+        [&] {
+            auto engine = playbackEngine(instance->pid());
+            return engine && engine->file == clip;
+        },
+        kBoundMs));
 
     instance->signal(SIGTERM);
     EXPECT_EQ(exitCodeOf(*instance), 0);
