@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "platform/desktop_files.h"
@@ -75,6 +76,16 @@ std::string mimeTypeOf(std::string_view key) {
 // The first of the desktop entry ids a default names.
 std::string_view firstId(std::string_view ids) {
     return trimBlanks(ids.substr(0, ids.find(';')));
+}
+
+// The file a path leads to, so that a linked file stays linked when it is rewritten.
+std::string linkTarget(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) {
+        return path;
+    }
+    const std::filesystem::path target = std::filesystem::canonical(path, ec);
+    return ec ? path : target.string();
 }
 
 ReadResult readIfPresent(const std::string& path) {
@@ -229,7 +240,7 @@ FileError AssociationClasses::notifyChanged() {
     if (FileError err = makeDirectories(places_.configHome)) {
         return err;
     }
-    return writeFileAtomically(mimeappsPath(), text);
+    return writeFileAtomically(linkTarget(mimeappsPath()), text);
 }
 
 AssociationValues saveAssociation(AssociationClasses& classes, const std::string& extension) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/desktop_files.h"
 #include "platform/key_store.h"
@@ -308,6 +309,17 @@ TEST_F(Associations, TypeSharedByTwoExtensionsStaysOursUntilBothAreUnticked) {
     EXPECT_EQ(defaultFor("video/mpeg"), "brisk-player.desktop");
     ASSERT_FALSE(apply({{".mpeg", false}}));
     EXPECT_EQ(mimeapps(), originalMimeapps);
+}
+
+TEST_F(Associations, LinkedMimeappsListStaysALink) {
+    const std::string target = dir.path() + "dotfiles/mimeapps.list";
+    ASSERT_FALSE(makeDirectories(dir.path() + "dotfiles"));
+    test::writeText(target, originalMimeapps);
+    std::filesystem::remove(mimeappsPath());
+    std::filesystem::create_symlink(target, mimeappsPath());
+    ASSERT_FALSE(apply({{".mp3", true}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(mimeappsPath()));
+    EXPECT_EQ(defaultApplication(test::readText(target), "audio/mpeg"), "brisk-player.desktop");
 }
 
 TEST_F(Associations, FileErrorsEndTheStepNamingTheFile) {
