@@ -587,12 +587,13 @@ TEST_F(ShellOpenChannel, FileOpenedFromTheDesktopReachesTheRunningPlayer) {
 
     Program instance(program, {}, cwd);
     ASSERT_TRUE(windowShown(*instance));
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-    test::ChildProcess open("/usr/bin/gio", {"open", clip}, cwd);
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(exitCodeOf(open), 0);
+    std::optional<test::ChildProcess> open;
+    {
+        const test::ScopedVariable configHome("XDG_CONFIG_HOME", config.c_str());
+        const test::ScopedVariable dataHome("XDG_DATA_HOME", data.c_str());
+        open.emplace("/usr/bin/gio", std::vector<std::string>{"open", clip}, cwd);
+    }
+    EXPECT_EQ(exitCodeOf(*open), 0);
     EXPECT_TRUE(test::waitFor(
         [&] {
             auto engine = playbackEngine(instance->pid());

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/desktop_files.h"
 #include "prefs/association_records.h"
@@ -23,8 +24,8 @@ protected:
     void SetUp() override {
         configHome = dir.path() + "config/";
         dataHome = dir.path() + "data/";
-        ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        config.emplace("XDG_CONFIG_HOME", configHome.c_str());
+        data.emplace("XDG_DATA_HOME", dataHome.c_str());
         startPlayer();
         TForm2& prefs = *windows.form2;
         prefs.show();
@@ -34,8 +35,8 @@ protected:
 
     void TearDown() override {
         PlayerTest::TearDown();
-        ::unsetenv("XDG_CONFIG_HOME");
-        ::unsetenv("XDG_DATA_HOME");
+        config.reset();
+        data.reset();
     }
 
     // Clicks an item's tick box.
@@ -74,6 +75,7 @@ protected:
     }
 
     std::string configHome, dataHome;
+    std::optional<test::ScopedVariable> config, data;
 };
 
 TEST_F(AssociationsWindow, TickAndUntickBeforeClosingChangesNothing) {

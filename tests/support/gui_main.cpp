@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/test_support.h"
+
 #include <QApplication>
 
 #include "tests/support/display.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    const brisk::test::UserFoldersAway userFolders;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

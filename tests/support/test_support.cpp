@@ -2,10 +2,12 @@
 
 #include <png.h>
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -142,6 +144,42 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+ScopedVariable::ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* earlier = std::getenv(name)) {
+        had_ = true;
+        earlier_ = earlier;
+    }
+    if (value) {
+        ::setenv(name, value, 1);
+    } else {
+        ::unsetenv(name);
+    }
+}
+
+ScopedVariable::~ScopedVariable() {
+    if (had_) {
+        ::setenv(name_.c_str(), earlier_.c_str(), 1);
+    } else {
+        ::unsetenv(name_.c_str());
+    }
+}
+
+UserFoldersAway::UserFoldersAway() {
+    char name[] = "/tmp/brisk-user-XXXXXX";
+    if (::mkdtemp(name)) {
+        folder_ = name;
+        ::setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (folder_ + "/data").c_str(), 1);
+    }
+}
+
+UserFoldersAway::~UserFoldersAway() {
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
 }
 
 }  // namespace brisk::test

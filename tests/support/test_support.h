@@ -38,6 +38,32 @@ bool writeSolidPng(const std::string& path, int width, int height, Rgb colour);
 // Installs a copy of the built default skin under the given name.
 void installSkin(const std::string& folder, const std::string& name);
 
+// Sets an environment variable (unsets it for nothing) and gives back its earlier value at the
+// end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string name_;
+    bool had_ = false;
+    std::string earlier_;
+};
+
+// For a whole test program: the user's XDG config and data folders point into a temporary
+// folder, so nothing a test does reaches the desktop of whoever runs it.
+class UserFoldersAway {
+public:
+    UserFoldersAway();
+    ~UserFoldersAway();
+
+private:
+    std::string folder_;
+};
+
 // Waits until the condition holds, letting the event loop run; gives up after timeoutMs.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
 
