@@ -13,7 +13,7 @@ void copyToStreamInfo(const MediaRecord& media, StreamInfob& info) {
     info.lengthText = media.lengthText;
     info.hasVideo = media.hasVideo ? 1 : 0;
     info.videoFps = media.frameRate;
-    info.videoAspect = media.aspect;
+    info.videoRatio = media.ratio;
     info.videoFormat = media.videoFormat;
     info.videoCodec = media.videoCodec;
     info.videoBitrate = media.videoBitrate;

@@ -20,7 +20,7 @@ struct MediaRecord {
     int32_t videoWidth = 0;
     int32_t videoHeight = 0;
     double frameRate = 0;
-    double aspect = 0;
+    double ratio = 0;
     std::string audioFormat;
     std::string audioCodec;
     int32_t audioBitrate = 0;

@@ -252,7 +252,7 @@ void handleIdentifyKey(MediaRecord& media, std::string_view key, std::string_vie
     } else if (key == "VIDEO_FPS") {
         media.frameRate = real;
     } else if (key == "VIDEO_ASPECT") {
-        media.aspect = real;
+        media.ratio = real;
     } else if (key == "AUDIO_BITRATE") {
         media.audioBitrate = integer;
     } else if (key == "AUDIO_RATE") {

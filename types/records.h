@@ -30,7 +30,7 @@ struct StreamInfob {
     uint8_t hasVideo = 0;
     uint8_t rating = 0;
     double videoFps = 0;
-    double videoAspect = 0;
+    double videoRatio = 0;
     std::string videoFormat;
     std::string videoCodec;
     int32_t videoBitrate = 0;

@@ -244,7 +244,7 @@ TEST(OutputParser, IdentifyLinesFromRealEngine) {
     EXPECT_EQ(m.videoWidth, 320);
     EXPECT_EQ(m.videoHeight, 240);
     EXPECT_DOUBLE_EQ(m.frameRate, 25.0);
-    EXPECT_DOUBLE_EQ(m.aspect, 1.3333);
+    EXPECT_DOUBLE_EQ(m.ratio, 1.3333);
     EXPECT_EQ(m.audioFormat, "22127");
     EXPECT_EQ(m.audioCodec, "ffvorbis");
     EXPECT_EQ(m.audioBitrate, 128000);
@@ -462,7 +462,7 @@ TEST(OutputParser, MediaRecordCopyAndReset) {
     m.videoWidth = 320;
     m.videoHeight = 240;
     m.frameRate = 25;
-    m.aspect = 1.3333;
+    m.ratio = 1.3333;
     m.audioFormat = "22127";
     m.audioCodec = "ffvorbis";
     m.audioBitrate = 2;
@@ -485,7 +485,7 @@ TEST(OutputParser, MediaRecordCopyAndReset) {
     EXPECT_EQ(info.videoWidth, 320);
     EXPECT_EQ(info.videoHeight, 240);
     EXPECT_DOUBLE_EQ(info.videoFps, 25);
-    EXPECT_DOUBLE_EQ(info.videoAspect, 1.3333);
+    EXPECT_DOUBLE_EQ(info.videoRatio, 1.3333);
     EXPECT_EQ(info.audioFormat, "22127");
     EXPECT_EQ(info.audioCodec, "ffvorbis");
     EXPECT_EQ(info.audioBitrate, 2);

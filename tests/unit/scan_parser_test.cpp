@@ -56,7 +56,7 @@ TEST(ScanParser, IdentifyLinesFillTheRecord) {
     EXPECT_EQ(m.videoWidth, 320);
     EXPECT_EQ(m.videoHeight, 240);
     EXPECT_DOUBLE_EQ(m.frameRate, 25.0);
-    EXPECT_DOUBLE_EQ(m.aspect, 1.3333);
+    EXPECT_DOUBLE_EQ(m.ratio, 1.3333);
     EXPECT_EQ(m.audioFormat, "22127");
     EXPECT_EQ(m.audioCodec, "ffvorbis");
     EXPECT_EQ(m.audioRate, 44100);
