@@ -5,6 +5,7 @@
 #include "app/language_tab.h"
 #include "app/main_language_view.h"
 #include "app/main_library_view.h"
+#include "app/main_media_info_view.h"
 #include "app/main_memory_view.h"
 #include "app/main_playback_view.h"
 #include "app/main_playlist_view.h"
@@ -67,6 +68,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     ctx.playlistView = std::make_unique<MainPlaylistView>(ctx, w);
     ctx.languageView = std::make_unique<MainLanguageView>(w);
     ctx.rateView = std::make_unique<MainRateView>(ctx, w);
+    ctx.mediaInfoView = std::make_unique<MainMediaInfoView>(ctx, w);
     ctx.videoView = std::make_unique<MainVideoView>(ctx, w);
     ctx.playbackView = std::make_unique<MainPlaybackView>(ctx, w);
     initPlayback(ctx);

@@ -11,7 +11,7 @@
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"
 #include "video/full_screen.h"
-#include "windows/tform7.h"
+#include "windows/media_info.h"
 
 namespace brisk {
 
@@ -101,7 +101,7 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             dispatchCommand(ctx, windows, Command::ImportFiles);
             break;
         case 14:
-            windows.form7->show();  // filled by the media information window
+            showCurrentMediaInfo(ctx);
             break;
         case 15:
         case 63:

@@ -10,8 +10,8 @@
 #include "library/library_layout.h"
 #include "library/library_ops.h"
 #include "library/library_paint.h"
+#include "windows/media_info.h"
 #include "windows/tform6.h"
-#include "windows/tform7.h"
 
 namespace brisk {
 
@@ -87,8 +87,8 @@ void MainLibraryView::hideCopyProgress() {
     windows_.form6->Label1->setText(QStringLiteral("Loading ..."));
 }
 
-void MainLibraryView::showMediaInformation(int) {
-    windows_.form7->show();  // filled by the media information window
+void MainLibraryView::showMediaInformation(int index) {
+    showMediaInfo(ctx_, index, false);
 }
 
 void wireLibrary(AppContext& ctx, Windows& w) {

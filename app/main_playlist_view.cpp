@@ -11,7 +11,7 @@
 #include "playlist/playlist_box.h"
 #include "playlist/tform5.h"
 #include "video/view_mode.h"
-#include "windows/tform7.h"
+#include "windows/media_info.h"
 
 namespace brisk {
 
@@ -105,8 +105,8 @@ void MainPlaylistView::setStatusText(const std::string& text) {
     windows_.form1->lblStatus->setText(displayText(text));
 }
 
-void MainPlaylistView::showMediaInformation(int) {
-    windows_.form7->show();  // filled by the media information window
+void MainPlaylistView::showMediaInformation(int index) {
+    showMediaInfo(ctx_, index, true);
 }
 
 }  // namespace brisk

@@ -19,8 +19,8 @@
 #include "skin/skin_startup.h"
 #include "skin/skin_windows.h"
 #include "video/full_screen.h"
+#include "windows/media_info.h"
 #include "windows/tform14.h"
-#include "windows/tform7.h"
 #include "windows/window_frame.h"
 
 namespace brisk {
@@ -138,7 +138,7 @@ void ShellIntegration::runKey(KeyAction action) {
             playlistRemove(ctx, w.form1->edtPlaylist->currentRow());
             break;
         case KeyAction::MediaInfo:
-            w.form7->show();  // filled by the media information window
+            showCurrentMediaInfo(ctx);
             break;
         case KeyAction::SnapshotOptions:
             dispatchCommand(ctx, w, Command::SnapshotOptions);

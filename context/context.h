@@ -32,6 +32,7 @@
 #include "video/snapshot_view.h"
 #include "video/snapshots.h"
 #include "video/video_view.h"
+#include "windows/media_info.h"
 
 namespace brisk {
 
@@ -68,6 +69,7 @@ struct AppContext {
     std::unique_ptr<PerFileMemoryView> perFileMemoryView;
     std::unique_ptr<LibraryView> libraryView;
     std::unique_ptr<SnapshotView> snapshotView;
+    std::unique_ptr<MediaInfoView> mediaInfoView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.
