@@ -17,6 +17,7 @@
 #include "app/playlist_wiring.h"
 #include "app/settings_controls.h"
 #include "app/skin_host.h"
+#include "app/small_windows.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "context/context.h"
@@ -81,6 +82,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     wireControlsWindow(ctx, w);
     wirePlaylistViews(ctx, w);
     wireAssociations(ctx, w);
+    wireSmallWindows(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
     QObject::connect(w.form1, &TForm1::menuCheckClicked,

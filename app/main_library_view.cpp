@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "app/small_windows.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -76,9 +77,7 @@ void MainLibraryView::showCopyProgress(int percent) {
     TForm6& loading = *windows_.form6;
     loading.Label1->setText(QStringLiteral("Loading ... %1%").arg(percent));
     if (!loading.isVisible()) {
-        const QRect main = windows_.form1->frameGeometry();
-        loading.move(main.center() - loading.rect().center());
-        loading.show();
+        showLoadingNotice(ctx_, windows_);
     }
 }
 

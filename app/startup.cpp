@@ -9,6 +9,7 @@
 #include "app/settings_controls.h"
 #include "app/shell_open.h"
 #include "app/skin_host.h"
+#include "app/small_windows.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -23,7 +24,6 @@
 #include "skin/skin_startup.h"
 #include "skin/skin_windows.h"
 #include "video/view_mode.h"
-#include "windows/tform10.h"
 #include "windows/tform9.h"
 #include "windows/update_reminder.h"
 #include "windows/window_frame.h"
@@ -34,13 +34,6 @@ namespace {
 
 // Scanning starts after the main window's first paint, or this long after it was first shown.
 constexpr int kScanAfterShowBoundMs = 2000;
-
-void showUpdatePrompt(TForm10& prompt) {
-    QRect s = screenArea(prompt);
-    prompt.move(s.x() + s.width() / 2 - prompt.width() / 2,
-                s.y() + s.height() / 2 - prompt.height() / 2 - 50);
-    prompt.show();
-}
 
 void showStartupWizard(TForm9& wizard) {
     QRect s = screenArea(wizard);
@@ -119,7 +112,7 @@ void runFirstShow(AppContext& ctx, Windows& windows) {
         loadRememberedPlaylist(ctx);
     }
     if (runUpdateReminder(ctx.system, today())) {
-        showUpdatePrompt(*windows.form10);
+        showUpdatePrompt(ctx, windows);
     }
     if (ctx.settings.wizard) {
         showStartupWizard(*windows.form9);

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/skinned_window.h"
 
 class QLabel;
 
 namespace brisk {
 
+class ButtonLabel;
+
 // Update prompt: says that a new version exists and offers the product web site.
-class TForm10 : public QWidget {
+class TForm10 : public SkinnedWindow {
     Q_OBJECT
 
 public:
@@ -16,9 +18,9 @@ public:
     QLabel* Image = nullptr;  // background
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Image1 = nullptr;  // close, top right
-    QLabel* Image2 = nullptr;  // open the web site
-    QLabel* Image3 = nullptr;  // close
+    ButtonLabel* Image1 = nullptr;  // 51 close, top right
+    ButtonLabel* Image2 = nullptr;  // 52 open the web site
+    ButtonLabel* Image3 = nullptr;  // 53 close
 };
 
 }  // namespace brisk

@@ -78,4 +78,12 @@ TForm12::TForm12(QWidget* parent) : QWidget(parent) {
     PageControl1->addTab(Memo1, QStringLiteral("License"));
 }
 
+void TForm12::showEvent(QShowEvent* e) {
+    const QRect screen = screenArea(*this);
+    const QRect frame = frameGeometry();
+    move(screen.x() + (screen.width() - frame.width()) / 2,
+         screen.y() + (screen.height() - frame.height()) / 2);
+    QWidget::showEvent(e);
+}
+
 }  // namespace brisk

@@ -23,6 +23,10 @@ public:
     QLabel* Label4 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;  // "History" page
     QPlainTextEdit* Memo1 = nullptr;  // "License" page
+
+protected:
+    // Centres the box on its screen.
+    void showEvent(QShowEvent* e) override;
 };
 
 }  // namespace brisk

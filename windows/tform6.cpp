@@ -2,22 +2,18 @@
 
 #include <QLabel>
 
-#include "windows/window_frame.h"
+#include "windows/controls.h"
 
 namespace brisk {
 
-TForm6::TForm6(QWidget* parent) : QWidget(parent) {
-    setUpSkinnedWindow(this, QStringLiteral("TForm6"), 115, 63);
+TForm6::TForm6(QWidget* parent) : SkinnedWindow(QStringLiteral("TForm6"), 115, 63, parent) {
     setWindowTitle(QStringLiteral("Loading"));
-
-    Image = new QLabel(this);
-    Image->setObjectName(QStringLiteral("Image"));
-    Image->setGeometry(0, 0, 115, 63);
-
-    Label1 = new QLabel(QStringLiteral("Loading ..."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Image = placeLabel(this, "Image", {}, 0, 0, 115, 63);
+    Label1 = placeLabel(this, "Label1", QStringLiteral("Loading ..."), 0, 20, 115, 22);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(0, 20, 115, 22);
+    for (QLabel* label : {Image, Label1}) {
+        label->setMouseTracking(true);
+    }
 }
 
 }  // namespace brisk

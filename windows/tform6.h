@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/skinned_window.h"
 
 class QLabel;
 
 namespace brisk {
 
 // Loading notice shown while the media library loads.
-class TForm6 : public QWidget {
+class TForm6 : public SkinnedWindow {
     Q_OBJECT
 
 public:

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <filesystem>
+
+#include "library/library_ops.h"
+#include "platform/ini.h"
+#include "platform/system.h"
+#include "tests/support/mouse.h"
+#include "tests/support/player_fixture.h"
+#include "windows/button_label.h"
+#include "windows/tform10.h"
+#include "windows/tform6.h"
+#include "windows/window_frame.h"
+
+namespace brisk {
+namespace {
+
+class SmallWindowsTest : public test::PlayerTest {
+protected:
+    void editPref(const char* section, const char* key, const std::string& value) {
+        const std::string pref = savedFile("pref.INI");
+        IniDocument ini = IniDocument::parse(test::readText(pref));
+        ini.write(section, key, value);
+        test::writeText(pref, ini.serialize());
+    }
+    QColor skinColour(const char* key) const {
+        const Rgb c = ctx->skin.colours.get(key);
+        return QColor(c.r, c.g, c.b);
+    }
+};
+
+TEST_F(SmallWindowsTest, UpdatePromptIsSkinnedAndClosesByEitherCloseButton) {
+    editPref("general", "firsttime", "FALSE");
+    for (int button : {51, 53}) {
+        editPref("general", "lastupdate", formatIsoDate(Day{today().value - 30}));
+        startPlayer();
+        TForm10& prompt = *windows.form10;
+        ASSERT_TRUE(prompt.isVisible());
+        const QRect screen = screenArea(prompt);
+        EXPECT_EQ(prompt.x(), screen.x() + screen.width() / 2 - prompt.width() / 2);
+        EXPECT_EQ(prompt.y(), screen.y() + screen.height() / 2 - prompt.height() / 2 - 50);
+        EXPECT_FALSE(prompt.Image->pixmap().isNull());  // bg9.png
+        for (ButtonLabel* b : {prompt.Image1, prompt.Image2, prompt.Image3}) {
+            EXPECT_FALSE(b->pixmap().isNull()) << b->id();
+            EXPECT_TRUE(prompt.rect().contains(b->geometry())) << b->id();
+        }
+        EXPECT_EQ(prompt.Label1->palette().color(QPalette::WindowText), skinColour("p4text"));
+        if (button == 51) {
+            prompt.grab().save(QStringLiteral(BRISK_BUILD_DIR "/update_prompt.png"));
+        }
+        test::clickOn(button == 51 ? prompt.Image1 : prompt.Image3);
+        EXPECT_FALSE(prompt.isVisible()) << button;
+        restartPlayer();
+    }
+}
+
+TEST_F(SmallWindowsTest, LoadingNoticeIsSkinnedWhileTheLibraryCopies) {
+    std::filesystem::create_directories(dir.path() + "in");
+    test::writeText(dir.path() + "in/a.mp3", "data");
+    startPlayer();
+    TForm6& notice = *windows.form6;
+    addToLibrary(*ctx, dir.path() + "in/a.mp3");
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_FALSE(notice.Image->pixmap().isNull());  // bg10.png
+    EXPECT_EQ(notice.Label1->palette().color(QPalette::WindowText), skinColour("p5text"));
+    const QRect screen = screenArea(notice);
+    EXPECT_EQ(notice.pos(), QPoint(screen.x() + (screen.width() - notice.width()) / 2,
+                                   screen.y() + (screen.height() - notice.height()) / 2));
+    ASSERT_TRUE(test::waitFor([&] { return ctx->libraryCopiesPending == 0; }));
+    EXPECT_FALSE(notice.isVisible());
+}
+
+}  // namespace
+}  // namespace brisk
