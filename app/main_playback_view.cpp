@@ -1,6 +1,6 @@
 #include "app/main_playback_view.h"
 
-#include "app/open_files.h"
+#include "app/dispatcher.h"
 #include "app/settings_controls.h"
 #include "app/tform1.h"
 #include "app/title.h"
@@ -69,7 +69,7 @@ void MainPlaybackView::arrangeForViewMode() {
 }
 
 void MainPlaybackView::askForFilesToOpen() {
-    showOpenFilesDialog(ctx_, windows_);
+    dispatchCommand(ctx_, windows_, Command::ImportFiles);
 }
 
 }  // namespace brisk

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QTimer>
 #include <filesystem>
 
+#include "app/tform1.h"
 #include "library/library_ops.h"
 #include "platform/ini.h"
 #include "platform/system.h"
@@ -53,6 +57,42 @@ TEST_F(SmallWindowsTest, UpdatePromptIsSkinnedAndClosesByEitherCloseButton) {
         EXPECT_FALSE(prompt.isVisible()) << button;
         restartPlayer();
     }
+}
+
+// Play with an empty playlist opens the same dialog as the menu's Import Files, whatever view
+// shows: cancelled it adds nothing, confirmed it adds and plays the chosen file.
+TEST_F(SmallWindowsTest, PlayOnAnEmptyPlaylistOpensTheOpenFilesDialog) {
+    std::filesystem::create_directories(dir.path() + "in");
+    const std::string chosen = dir.path() + "in/chosen.mp3";
+    test::writeText(chosen, "not really audio");
+    startPlayer();
+    ASSERT_TRUE(ctx->playlist.entries.empty());
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        QString title;
+        // Answers the dialog from the event loop it runs.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            answer.stop();
+            title = dialog->windowTitle();
+            if (confirm) {
+                dialog->selectFile(QString::fromStdString(chosen));
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else {
+                dialog->reject();
+            }
+        });
+        answer.start(10);
+        test::clickOn(windows.form1->Image1);  // play
+        EXPECT_EQ(title, QStringLiteral("Import Files"));
+        ASSERT_EQ(ctx->playlist.entries.size(), confirm ? 1u : 0u);
+    }
+    EXPECT_EQ(ctx->playlist.entries[0].path, chosen);
+    EXPECT_EQ(ctx->viewMode, ViewPlaylist);
 }
 
 TEST_F(SmallWindowsTest, LoadingNoticeIsSkinnedWhileTheLibraryCopies) {
