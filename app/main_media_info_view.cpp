@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/skinned_menus.h"
 #include "app/small_windows.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -82,6 +83,7 @@ void MainMediaInfoView::showMediaInfoPage(const InfoPage& page) {
         f.ScrollBar->show();
     }
     f.Image->move(0, -f.ScrollBar->value());
+    f.ScrollBar->setPalette(skinColourPalette(f.ScrollBar->palette(), fill, text, text, fill));
     f.show();
     f.raise();
     paintButton(ctx_.skin, kCloseButton);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/dispatcher.h"
+#include "app/skinned_menus.h"
 #include "app/windows.h"
 #include "context/context.h"
 #include "skin/button_engine.h"
@@ -55,6 +56,7 @@ void wireSmallWindows(AppContext& ctx, Windows& w) {
                      [&ctx] { hoverButton(ctx.skin, -1); });
     QObject::connect(w.form6, &SkinnedWindow::backgroundHovered, w.form6,
                      [&ctx] { hoverButton(ctx.skin, -1); });
+    skinPopupMenus(ctx, w);
 }
 
 }  // namespace brisk

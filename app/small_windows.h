@@ -17,7 +17,8 @@ void showUpdatePrompt(AppContext& ctx, Windows& windows);
 // The loading notice, drawn from the skin and centred on the screen.
 void showLoadingNotice(AppContext& ctx, Windows& windows);
 
-// Connects the buttons and backgrounds of the update prompt and the loading notice.
+// Connects the buttons and backgrounds of the update prompt and the loading notice, and the
+// popup menus to the skin's colours.
 void wireSmallWindows(AppContext& ctx, Windows& windows);
 
 }  // namespace brisk

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <filesystem>
 
@@ -109,6 +110,23 @@ TEST_F(SmallWindowsTest, LoadingNoticeIsSkinnedWhileTheLibraryCopies) {
                                    screen.y() + (screen.height() - notice.height()) / 2));
     ASSERT_TRUE(test::waitFor([&] { return ctx->libraryCopiesPending == 0; }));
     EXPECT_FALSE(notice.isVisible());
+}
+
+// The popup menus open in the skin's colours, not the desktop's.
+TEST_F(SmallWindowsTest, PopupMenusTakeTheSkinsColours) {
+    startPlayer();
+    QMenu& menu = *windows.form1->PopupMenu;
+    menu.popup(windows.form1->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(test::waitFor([&] { return menu.isVisible(); }));
+    EXPECT_EQ(menu.palette().color(QPalette::Window), skinColour("plefill"));
+    EXPECT_EQ(menu.palette().color(QPalette::Highlight), skinColour("plsfill"));
+    const QImage shot = menu.grab().toImage();
+    shot.save(QStringLiteral(BRISK_BUILD_DIR "/popup_menu.png"));
+    const QColor blank = shot.pixelColor(shot.width() - 6, shot.height() / 2);
+    const QColor fill = skinColour("plefill");
+    EXPECT_LT(std::abs(blank.lightness() - fill.lightness()), 24)
+        << blank.name().toStdString() << " " << fill.name().toStdString();
+    menu.close();
 }
 
 }  // namespace
