@@ -3,15 +3,12 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 
 #include "windows/controls.h"
-#include "windows/window_frame.h"
 
 namespace brisk {
 
-TForm11::TForm11(QWidget* parent) : QWidget(parent) {
-    setUpSkinnedWindow(this, QStringLiteral("TForm11"), 287, 111);
+TForm11::TForm11(QWidget* parent) : SkinnedWindow(QStringLiteral("TForm11"), 287, 111, parent) {
     setWindowTitle(QStringLiteral("Rate File"));
 
     Image = placeLabel(this, "Image", {}, 0, 0, 287, 111);
@@ -25,7 +22,6 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent) {
     Image1 = placeLabel(this, "Image1", {}, 259, 8, 20, 20);
 
     // Moves without a button reach the window through its labels, which pass them on.
-    setMouseTracking(true);
     for (QLabel* label : {Image, Label1, lblFileName, Image3, Image1}) {
         label->setMouseTracking(true);
     }
@@ -62,17 +58,6 @@ bool TForm11::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return true;
-}
-
-void TForm11::mouseMoveEvent(QMouseEvent* e) {
-    emit backgroundHovered();
-    QWidget::mouseMoveEvent(e);
-}
-
-void TForm11::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
-    }
 }
 
 void TForm11::hideEvent(QHideEvent* e) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/skinned_window.h"
 
 class QLabel;
 
@@ -8,7 +8,7 @@ namespace brisk {
 
 // Rate window: one to five stars for a playlist or library entry. It reports the pointer on
 // the stars, on the close button and on the rest of the window; a press on the rest drags it.
-class TForm11 : public QWidget {
+class TForm11 : public SkinnedWindow {
     Q_OBJECT
 
 public:
@@ -24,7 +24,6 @@ signals:
     // At x of the star picture, which is `width` wide.
     void starsHovered(int x, int width);
     void starsPressed(int x, int width);
-    void backgroundHovered();
     void closeHovered();
     void closePressed();
     void closeReleased(bool inside);
@@ -32,8 +31,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 };
 

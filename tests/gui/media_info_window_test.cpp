@@ -39,11 +39,7 @@ protected:
     }
 
     void clickRow(int row, int x) {
-        QWidget* viewport = windows.form1->edtPlaylist->viewport();
-        const test::PointerTarget target =
-            test::pointerTarget(viewport, QPoint(x, row * PlaylistBox::kRowHeight + 8));
-        ASSERT_NE(target.window, nullptr);
-        QTest::mouseClick(target.window, Qt::LeftButton, {}, target.at);
+        test::clickListRow(windows.form1->edtPlaylist, row, PlaylistBox::kRowHeight, x);
     }
 
     // Whether anything but the page's fill is drawn in a band of the text bitmap.

@@ -29,11 +29,7 @@ protected:
 
     // A real press and release at x of a playlist row, where the list box's viewport shows it.
     void clickRow(int row, int x) {
-        QWidget* viewport = windows.form1->edtPlaylist->viewport();
-        const test::PointerTarget target =
-            test::pointerTarget(viewport, QPoint(x, row * PlaylistBox::kRowHeight + 8));
-        ASSERT_NE(target.window, nullptr);
-        QTest::mouseClick(target.window, Qt::LeftButton, {}, target.at);
+        test::clickListRow(windows.form1->edtPlaylist, row, PlaylistBox::kRowHeight, x);
     }
     void clickStars(int x) {
         QLabel* stars = windows.form11->Image3;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -39,6 +40,14 @@ inline void clickOn(const QWidget* control) {
     if (target.window != nullptr) {
         QTest::mouseClick(target.window, Qt::LeftButton, {}, target.at);
     }
+}
+
+// A real click at x of a list's row, where the list's viewport shows it; rows are rowHeight
+// high from the viewport's top.
+inline void clickListRow(const QAbstractScrollArea* list, int row, int rowHeight, int x) {
+    const PointerTarget target = pointerTarget(list->viewport(), QPoint(x, row * rowHeight + 8));
+    ASSERT_NE(target.window, nullptr);
+    QTest::mouseClick(target.window, Qt::LeftButton, {}, target.at);
 }
 
 // The pointer moved, no button held, to the given point of the control.
