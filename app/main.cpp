@@ -5,11 +5,13 @@
 #include <optional>
 
 #include "app/app_setup.h"
+#include "app/desktop_hooks.h"
 #include "app/shell_open.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/tform1.h"
 #include "context/context.h"
+#include "desktop/desktop_bus.h"
 #include "platform/font_config.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -73,7 +75,14 @@ int main(int argc, char** argv) {
     windows.form1->show();
     std::unique_ptr<brisk::ChannelServer> shellOpen =
         brisk::startShellOpen(*ctx, windows, claim, requests.lines);
+    // The session bus once the window is on screen: media keys, panel widgets, screen saver.
+    std::unique_ptr<brisk::DesktopBus> desktopBus;
+    brisk::afterFirstPaint(*windows.form1, 2000, [&] {
+        desktopBus = std::make_unique<brisk::DesktopBus>(*ctx, brisk::desktopHooks(*ctx, windows),
+                                                         QDBusConnection::sessionBus());
+    });
     int rc = QApplication::exec();
+    desktopBus.reset();
     shellOpen.reset();  // no more requests once the windows are going
     brisk::runShutdown(*ctx, windows);
     brisk::destroyWindows(windows);

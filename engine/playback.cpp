@@ -1,6 +1,9 @@
 #include "engine/playback.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "context/context.h"
 #include "engine/command_line.h"
@@ -293,6 +296,17 @@ void relativeSeek(AppContext& ctx, int seconds) {
     std::string command = std::string(seconds < 0 ? "seek -" : "seek +") +
                           std::to_string(seconds < 0 ? -seconds : seconds);
     send(ctx, ctx.playback.paused ? "pausing_keep " + command : command);
+}
+
+void absoluteSeek(AppContext& ctx, double seconds) {
+    if (!ctx.playback.playing || !(seconds >= 0)) {
+        return;
+    }
+    // Digits of our own: the locale's decimal point may be a comma, which the engine misreads.
+    const auto millis = static_cast<long long>(std::llround(std::min(seconds, 1e9) * 1000));
+    char command[64];
+    std::snprintf(command, sizeof command, "seek %lld.%03lld 2", millis / 1000, millis % 1000);
+    send(ctx, ctx.playback.paused ? std::string("pausing_keep ") + command : command);
 }
 
 void volumeChanged(AppContext& ctx) {

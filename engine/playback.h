@@ -29,8 +29,10 @@ void nextItem(AppContext& ctx,
               OpenOrigin origin = OpenOrigin::User);  // code 18
 void seek(AppContext& ctx);                           // code 4, to the position value
 void relativeSeek(AppContext& ctx, int seconds);      // Left and Right keys
-void volumeChanged(AppContext& ctx);                  // code 5, from the volume value
-void muteToggle(AppContext& ctx);                     // code 19
+// To a time in seconds from the start; a pause is kept.
+void absoluteSeek(AppContext& ctx, double seconds);
+void volumeChanged(AppContext& ctx);  // code 5, from the volume value
+void muteToggle(AppContext& ctx);     // code 19
 // code 8..11: 0 hue, 1 saturation, 2 contrast, 3 brightness, from ctx.colourSliders
 void colourChanged(AppContext& ctx, int which);
 void screenshot(AppContext& ctx);      // code 13
