@@ -27,6 +27,8 @@
 #include "platform/record_file.h"
 #include "playlist/playlist_view.h"
 #include "prefs/language_view.h"
+#include "prefs/prefs_window_state.h"
+#include "prefs/skin_list_view.h"
 #include "skin/skin_state.h"
 #include "types/records.h"
 #include "video/snapshot_view.h"
@@ -70,6 +72,7 @@ struct AppContext {
     std::unique_ptr<LibraryView> libraryView;
     std::unique_ptr<SnapshotView> snapshotView;
     std::unique_ptr<MediaInfoView> mediaInfoView;
+    std::unique_ptr<SkinListView> skinListView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.
@@ -112,6 +115,7 @@ struct AppContext {
     int draggedBand = 0;  // of the controls window
     bool draggingBand = false;
     SkinState skin;
+    PrefsWindowState prefsWindow;
     std::unique_ptr<SkinHost> skinHost;  // the windows' side of the skin
     int64_t lastImportTick = 0;
     bool playlistRestored = false;  // pl.txt is read once per run

@@ -196,6 +196,11 @@ bool isDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == name.npos &&
+           name.find('\0') == name.npos;
+}
+
 FileError makeDirectories(const std::string& path) {
     std::string partial;
     std::size_t pos = 0;
@@ -214,11 +219,6 @@ FileError makeDirectories(const std::string& path) {
         return fileErrorText(path, ENOTDIR);
     }
     return std::nullopt;
-}
-
-bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brisk {
@@ -30,8 +31,8 @@ FileError writeFileAtomically(const std::string& path, const std::string& data);
 // cut short: regular files named exactly as it names them, unless their writer still runs.
 void removeStaleTemporaries(const std::vector<std::string>& targets);
 
-// A name that stays in the folder it is joined to: not empty, not "." or "..", no '/' or NUL.
-bool isPlainFileName(const std::string& name);
+// One name inside a folder: not empty, not "." or "..", without '/' or a NUL byte.
+bool isPlainFileName(std::string_view name);
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
