@@ -15,6 +15,7 @@
 #include "app/main_views.h"
 #include "app/main_window.h"
 #include "app/playlist_wiring.h"
+#include "app/prefs_wiring.h"
 #include "app/settings_controls.h"
 #include "app/skin_host.h"
 #include "app/small_windows.h"
@@ -85,21 +86,12 @@ void wireWindows(AppContext& ctx, Windows& w) {
     wireSmallWindows(ctx, w);
     QObject::connect(w.form1, &TForm1::shown, [&ctx, &w] { runFirstShow(ctx, w); });
     QObject::connect(w.form1, &TForm1::hidden, [&ctx, &w] { onMainWindowHidden(ctx, w); });
-    QObject::connect(w.form1, &TForm1::menuCheckClicked,
-                     [&w] { copyMenuChecksToPreferences(*w.form1, *w.form2); });
     wireLanguageTab(ctx, w);
-    QObject::connect(w.form2, &TForm2::closed, [&ctx, &w] {
-        copyPreferencesToMenu(*w.form2, *w.form1);
-        applyLanguageChoice(ctx, w);
+    QObject::connect(w.form1, &TForm1::menuCheckClicked, [&ctx, &w] {
+        copyMenuChecksToPreferences(*w.form1, *w.form2);
+        showOsdLatch(ctx, w.form1->EnableOnScreenDisplay1->isChecked());
     });
-    // "Apply Selected": the chosen skin becomes the current one.
-    QObject::connect(w.form2->Button7, &QPushButton::clicked, [&ctx, &w] {
-        QListWidgetItem* item = w.form2->Skins->currentItem();
-        if (item && textBytes(item) != ctx.settings.skin) {
-            ctx.settings.skin = textBytes(item);
-            reloadSkin(ctx);
-        }
-    });
+    wirePreferences(ctx, w);
 }
 
 void destroyWindows(Windows& w) {

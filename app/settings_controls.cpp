@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "app/prefs_wiring.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -13,7 +14,9 @@
 #include "platform/text.h"
 #include "playlist/remembered_playlist.h"
 #include "prefs/language.h"
+#include "prefs/skin_manager.h"
 #include "prefs/tform2.h"
+#include "skin/slider_engine.h"
 #include "windows/widget_text.h"
 
 namespace brisk {
@@ -326,9 +329,18 @@ void applyLoadedSettings(AppContext& ctx, Windows& windows, const SettingsRead& 
     }
     selectExact(p.Languages, ctx.settings.lang);
 
+    // The loaded volume, on both volume sliders; the on-screen display's button shows its switch.
+    setSliderValue(ctx.skin, 1, ctx.volume);
+    setSliderValue(ctx.skin, 17, ctx.volume);
+    showOsdLatch(ctx, p.OSDEnabled->isChecked());
+
     if (r.extraSkins) {
-        for (const std::string& name : *r.extraSkins) {
+        std::string refused;
+        for (const std::string& name : acceptedSkinNames(*r.extraSkins, refused)) {
             setTextBytes(new QListWidgetItem(p.Skins), name);
+        }
+        if (!refused.empty()) {
+            ctx.report(refused);
         }
     }
     LoadLanguage(ctx);

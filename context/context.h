@@ -27,7 +27,6 @@
 #include "platform/record_file.h"
 #include "playlist/playlist_view.h"
 #include "prefs/language_view.h"
-#include "prefs/prefs_window_state.h"
 #include "prefs/skin_list_view.h"
 #include "skin/skin_state.h"
 #include "types/records.h"
@@ -115,7 +114,6 @@ struct AppContext {
     int draggedBand = 0;  // of the controls window
     bool draggingBand = false;
     SkinState skin;
-    PrefsWindowState prefsWindow;
     std::unique_ptr<SkinHost> skinHost;  // the windows' side of the skin
     int64_t lastImportTick = 0;
     bool playlistRestored = false;  // pl.txt is read once per run

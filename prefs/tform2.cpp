@@ -1,5 +1,7 @@
 #include "prefs/tform2.h"
 
+#include <QKeyEvent>
+#include <QShowEvent>
 #include <QTabBar>
 
 #include "types/settings.h"
@@ -31,15 +33,34 @@ void TForm2::closeEvent(QCloseEvent* e) {
 }
 
 void TForm2::showEvent(QShowEvent* e) {
-    // Eight tabs share the width of a small dialog, so their captions are smaller. The smaller
-    // font is loaded when the window is first shown, not while every window is built.
-    if (!smallTabs_) {
-        smallTabs_ = true;
-        QFont tabFont = PageControl1->tabBar()->font();
-        tabFont.setPointSizeF(tabFont.pointSizeF() * 0.8);
-        PageControl1->tabBar()->setFont(tabFont);
-    }
+    fitTabCaptions();
     QWidget::showEvent(e);
+    if (!e->spontaneous()) {
+        emit shown();
+    }
+}
+
+void TForm2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm2::fitTabCaptions() {
+    // Eight tabs share the width of a small dialog: their captions take the largest size at
+    // which all of them are shown in full (a language may lengthen them).
+    QTabBar* bar = PageControl1->tabBar();
+    QFont tabFont = font();
+    const qreal largest = tabFont.pointSizeF();
+    for (qreal size = largest; size >= kSmallestTabPoints; size -= 0.5) {
+        tabFont.setPointSizeF(size);
+        bar->setFont(tabFont);
+        if (bar->sizeHint().width() <= PageControl1->width()) {
+            return;
+        }
+    }
 }
 
 QWidget* TForm2::addPage(const char* name, const char* caption) {
@@ -54,9 +75,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     PageControl1 = place(new QTabWidget(this), "PageControl1", 0, 0, 522, 351);
     // The style sheet is the tab bar's alone: on the whole window it would style, and slow,
     // every control on the pages.
-    PageControl1->tabBar()->setStyleSheet("QTabBar::tab { padding: 4px 2px; }");
+    PageControl1->tabBar()->setStyleSheet("QTabBar::tab { padding: 4px 3px; }");
     PageControl1->setUsesScrollButtons(false);
-    PageControl1->setElideMode(Qt::ElideRight);
+    PageControl1->setElideMode(Qt::ElideNone);
 
     QWidget* general = addPage("TabSheet1", "General");
     QGroupBox* g4 = group(general, "GroupBox4", "General Settings", 8, 8, 498, 170);

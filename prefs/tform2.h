@@ -75,15 +75,19 @@ public:
     QPushButton* Button5;
 
 signals:
+    void shown();
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    static constexpr qreal kSmallestTabPoints = 6;
+
     QWidget* addPage(const char* name, const char* caption);
-    bool smallTabs_ = false;
+    void fitTabCaptions();
 };
 
 }  // namespace brisk
