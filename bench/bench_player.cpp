@@ -23,21 +23,6 @@
 
 namespace brisk::bench {
 
-// Lets the event loop run until the condition holds, checking about every millisecond.
-bool pollUntil(const std::function<bool()>& condition, int boundMs) {
-    auto start = Clock::now();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (condition()) {
-            return true;
-        }
-        if (msSince(start) > boundMs) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 bool onXcbDisplay() {
     if (std::getenv("DISPLAY") == nullptr || QGuiApplication::platformName() != "xcb") {
         std::fprintf(stderr, "needs an X display and QT_QPA_PLATFORM=xcb\n");

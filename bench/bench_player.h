@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_setup.h"
+#include "bench/bench_support.h"
 #include "context/context.h"
 
 namespace brisk::bench {
@@ -29,9 +30,6 @@ std::unique_ptr<W> makeWorkspace() {
         return nullptr;
     }
 }
-
-// Lets the event loop run until the condition holds, checking about every millisecond.
-bool pollUntil(const std::function<bool()>& condition, int boundMs);
 
 // The player's windows on a program folder, driven as the program drives them.
 struct Player {

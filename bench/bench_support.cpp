@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
+
+#include <QCoreApplication>
 
 #include "engine/line_splitter.h"
 #include "platform/process.h"
@@ -25,6 +28,20 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     std::size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+bool pollUntil(const std::function<bool()>& condition, int boundMs) {
+    auto start = Clock::now();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (condition()) {
+            return true;
+        }
+        if (msSince(start) > boundMs) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 double timeMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& work) {

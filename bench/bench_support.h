@@ -14,6 +14,9 @@ double msSince(Clock::time_point start);
 double median(std::vector<double> values);
 // Median time of `work` over the rounds; `prepare` runs untimed before each round.
 double timeMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& work);
+// Lets the event loop run until the condition holds, checking about every millisecond; false
+// when it does not hold within the bound.
+bool pollUntil(const std::function<bool()>& condition, int boundMs);
 // "12.3 ms", or "FAILED" for a run that gave nothing.
 std::string msText(const std::optional<double>& ms);
 

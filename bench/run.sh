@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the benchmarks if needed and runs them: the start-up benchmark, the engine benchmark,
-# then the shell open benchmark, the controls benchmark and the media library benchmark.
+# then the shell open benchmark, the controls benchmark, the media library benchmark and the preferences
+# window's.
 # Arguments go to the start-up harness: [player [floor [runs]]].
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,7 +9,7 @@ build=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build" -DBRISK_BENCH=ON >/dev/null
 make -C "$build" -j2 brisk-bench-startup brisk-bench-engine brisk-bench-instance \
-    brisk-bench-controls brisk-bench-library >/dev/null
+    brisk-bench-controls brisk-bench-library brisk-bench-prefs >/dev/null
 
 export QT_QPA_PLATFORM=xcb
 onDisplay() {
@@ -25,4 +26,5 @@ onDisplay "$build/bench/brisk-bench-engine" || status=$?
 onDisplay "$build/bench/brisk-bench-instance" || status=$?
 onDisplay "$build/bench/brisk-bench-controls" || status=$?
 QT_QPA_PLATFORM=offscreen "$build/bench/brisk-bench-library" || status=$?
+onDisplay "$build/bench/brisk-bench-prefs" || status=$?
 exit $status
