@@ -1,11 +1,14 @@
 # Lays out bin/ beside the executable. Files the user may have changed under bin/save/ are
 # only created when missing.
 file(MAKE_DIRECTORY ${BIN_DIR}/res/mpl ${BIN_DIR}/save ${BIN_DIR}/lang ${BIN_DIR}/library
-     ${BIN_DIR}/skin)
+     ${BIN_DIR}/skin ${BIN_DIR}/guide)
 
 file(CREATE_LINK ${MPLAYER} ${BIN_DIR}/res/mpl/zozedezuzev SYMBOLIC)
 file(COPY_FILE ${DATA_DIR}/mpl/config ${BIN_DIR}/res/mpl/config ONLY_IF_DIFFERENT)
 file(COPY_FILE ${DATA_DIR}/lang/english.txt ${BIN_DIR}/lang/english.txt ONLY_IF_DIFFERENT)
+foreach(name index.html keys.html style.css)
+    file(COPY_FILE ${DATA_DIR}/guide/${name} ${BIN_DIR}/guide/${name} ONLY_IF_DIFFERENT)
+endforeach()
 
 foreach(name pref.INI sk.txt pl.txt)
     if(NOT EXISTS ${BIN_DIR}/save/${name})
