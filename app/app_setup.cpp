@@ -3,6 +3,7 @@
 #include "app/association_wiring.h"
 #include "app/controls_wiring.h"
 #include "app/language_tab.h"
+#include "app/main_guide_view.h"
 #include "app/main_language_view.h"
 #include "app/main_library_view.h"
 #include "app/main_media_info_view.h"
@@ -81,6 +82,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     registerSecondarySkinControls(ctx, w);
     wireMainWindow(ctx, w);
     wireControlsWindow(ctx, w);
+    wireGuide(ctx, w);
     wirePlaylistViews(ctx, w);
     wireAssociations(ctx, w);
     wireSmallWindows(ctx, w);

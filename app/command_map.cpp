@@ -12,6 +12,8 @@
 #include "skin/button_engine.h"
 #include "video/full_screen.h"
 #include "windows/media_info.h"
+#include "windows/guide.h"
+#include "windows/tform7.h"
 
 namespace brisk {
 
@@ -120,7 +122,19 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             toggleView(ctx, ViewVideo);
             break;
         case 69:
-            toggleView(ctx, ViewGuide);
+            m.Action3->trigger();
+            break;
+        case 70:
+            guideBack(ctx);
+            break;
+        case 71:
+            guideForward(ctx);
+            break;
+        case 72:
+            guideRefresh(ctx);
+            break;
+        case 73:
+            guideStop(ctx);
             break;
         case 37:
             m.AutoDetect1->trigger();
@@ -154,7 +168,6 @@ void clickButton(AppContext& ctx, Windows& windows, int id) {
             m.Preferences1->trigger();
             break;
         default:
-            // Library sorts and the media guide's buttons arrive with their views.
             break;
     }
 }

@@ -17,6 +17,7 @@
 #include "skin/slider_engine.h"
 #include "video/full_screen.h"
 #include "video/osd.h"
+#include "windows/guide.h"
 #include "windows/tform12.h"
 #include "windows/tform9.h"
 
@@ -88,7 +89,7 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     new ShellIntegration(ctx, w);
     on(m.Action1, [&ctx, &w] { toggleView(ctx, ViewVideo); });
     on(m.Action2, [&ctx, &w] { toggleView(ctx, ViewPlaylist); });
-    on(m.Action3, [&ctx, &w] { toggleView(ctx, ViewGuide); });
+    on(m.Action3, [&ctx] { toggleGuideView(ctx); });
 }
 
 }  // namespace brisk

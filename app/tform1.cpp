@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "context/context.h"
@@ -136,6 +137,12 @@ void TForm1::createViewPanels() {
     MGHouse->hide();
     WebBrowser = new QWidget(MGHouse);
     WebBrowser->setObjectName("WebBrowser");
+    // The guide's browser fills the panel once it is made.
+    for (QWidget* w : {MGHouse, WebBrowser}) {
+        auto* fill = new QVBoxLayout(w);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    MGHouse->layout()->addWidget(WebBrowser);
 }
 
 // Buttons from the left end piece onwards, the ones marked for it against the right end piece.

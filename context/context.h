@@ -34,6 +34,7 @@
 #include "video/snapshots.h"
 #include "video/video_view.h"
 #include "windows/media_info.h"
+#include "windows/guide.h"
 
 namespace brisk {
 
@@ -72,6 +73,7 @@ struct AppContext {
     std::unique_ptr<SnapshotView> snapshotView;
     std::unique_ptr<MediaInfoView> mediaInfoView;
     std::unique_ptr<SkinListView> skinListView;
+    std::unique_ptr<GuideView> guideView;
 
     // The engines end first, while their last hand-overs can still run; a thread of theirs
     // that is left keeps its own handle of the gate, which then turns it away.
@@ -123,6 +125,7 @@ struct AppContext {
 
     std::array<std::string, 101> messages;  // language message table
     RecordFile ratings;
+    GuideState guide;
 
     bool firstShowDone = false;
     Day lastReminderDay{-1};
