@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -64,6 +67,57 @@ std::string msText(const std::optional<double>& ms) {
     return text;
 }
 
+namespace {
+
+long statusField(const std::string& file, const char* field) {
+    std::FILE* f = std::fopen(file.c_str(), "r");
+    if (f == nullptr) {
+        return 0;
+    }
+    char line[256];
+    long value = 0;
+    const std::size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::strncmp(line, field, n) == 0) {
+            value = std::strtol(line + n, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return value;
+}
+
+pid_t parentOf(const std::string& pid) {
+    return static_cast<pid_t>(statusField("/proc/" + pid + "/status", "PPid:"));
+}
+
+}  // namespace
+
+long processTreePssKiB() {
+    namespace fs = std::filesystem;
+    std::vector<pid_t> tree{::getpid()};
+    std::vector<std::pair<pid_t, pid_t>> all;  // pid, parent
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.empty() && std::all_of(name.begin(), name.end(), ::isdigit)) {
+            all.emplace_back(static_cast<pid_t>(std::stol(name)), parentOf(name));
+        }
+    }
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (const auto& [pid, parent] : all) {
+            if (parent == tree[i]) {
+                tree.push_back(pid);
+            }
+        }
+    }
+    long total = 0;
+    for (pid_t pid : tree) {
+        total += statusField("/proc/" + std::to_string(pid) + "/smaps_rollup", "Pss:");
+    }
+    return total;
+}
+
 ProgramCopy::ProgramCopy(const std::string& label) {
     namespace fs = std::filesystem;
     folder_ = (fs::temp_directory_path() /
@@ -75,10 +129,10 @@ ProgramCopy::ProgramCopy(const std::string& label) {
                       fs::copy_options::overwrite_existing;
     fs::create_directories(folder_ + "bin/save");
     fs::create_directories(folder_ + "bin/library");
-    for (const char* name : {"brisk-player", "brisk-player-window"}) {
+    for (const char* name : {"brisk-player", "brisk-player-window", "brisk-guide-browser.so"}) {
         fs::copy_file(built + name, folder_ + name, fs::copy_options::overwrite_existing);
     }
-    for (const char* part : {"res", "lang", "skin"}) {
+    for (const char* part : {"res", "lang", "skin", "guide"}) {
         fs::copy(built + "bin/" + part, folder_ + "bin/" + part, tree);
     }
     for (const char* name : {"pref.INI", "sk.txt", "pl.txt"}) {

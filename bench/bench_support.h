@@ -20,6 +20,10 @@ bool pollUntil(const std::function<bool()>& condition, int boundMs);
 // "12.3 ms", or "FAILED" for a run that gave nothing.
 std::string msText(const std::optional<double>& ms);
 
+// The proportional memory (Pss) of this process and every process below it, in KiB: a web
+// engine's helper processes count, the pages they share with each other only once.
+long processTreePssKiB();
+
 // The assembled program copied into a temporary folder: the executable beside its run-time
 // folder with the engine, the language files and the skins, and the settings files of a fresh
 // install (so neither the user's settings nor a remembered playlist change what is measured,

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the benchmarks if needed and runs them: the start-up benchmark, the engine benchmark,
-# then the shell open benchmark, the controls benchmark, the media library benchmark and the preferences
-# window's.
+# then the shell open benchmark, the controls benchmark, the media library benchmark, the
+# preferences window's and the guide's first opening.
 # Arguments go to the start-up harness: [player [floor [runs]]].
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +9,7 @@ build=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build" -DBRISK_BENCH=ON >/dev/null
 make -C "$build" -j2 brisk-bench-startup brisk-bench-engine brisk-bench-instance \
-    brisk-bench-controls brisk-bench-library brisk-bench-prefs >/dev/null
+    brisk-bench-controls brisk-bench-library brisk-bench-prefs brisk-bench-guide >/dev/null
 
 export QT_QPA_PLATFORM=xcb
 onDisplay() {
@@ -27,4 +27,5 @@ onDisplay "$build/bench/brisk-bench-instance" || status=$?
 onDisplay "$build/bench/brisk-bench-controls" || status=$?
 QT_QPA_PLATFORM=offscreen "$build/bench/brisk-bench-library" || status=$?
 onDisplay "$build/bench/brisk-bench-prefs" || status=$?
+onDisplay "$build/bench/brisk-bench-guide" || status=$?
 exit $status
