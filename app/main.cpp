@@ -38,8 +38,6 @@ int main(int argc, char** argv) {
     // The engine's windows (the video panel, the scan buffer) are native; the skinned controls
     // beside them need not be, and each native one costs an X window to create and map.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    // The guide's web engine, loaded later, shares its contexts with the toolkit's.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Every argument is a file, so Qt is given none to read as its own options.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

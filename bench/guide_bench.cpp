@@ -34,7 +34,6 @@ struct Opening {
 
 int runPlayer(const std::string& folder, char* argv0) {
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int qtArgc = 1;
     char* qtArgv[] = {argv0, nullptr};
     QApplication app(qtArgc, qtArgv);
