@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Pages on loopback, made at each request:
-//   /page/NAME  titled NAME, one link over the whole page to `next`
+//   /page/NAME  titled NAME once drawn, one link over the whole page to `next`
 //   /frame      a page holding /page/inner in a frame
 //   /loops      five frames, each going on by itself from /loop/F/1 to /loop/F/200 (a
 //               browser lets a frame start no more than some 200 navigations in ten seconds),
@@ -71,9 +71,13 @@ private:
         }
         QString body;
         if (route.startsWith("/page/")) {
-            body =
-                QString("<title>%1</title><a href=\"%2\" style=\"position:fixed;inset:0\">go</a>")
-                    .arg(path.mid(6), next);
+            // Titled once two frames are drawn: a browser takes no clicks on a page before it
+            // has drawn it.
+            body = QString(
+                       "<title>drawing</title><a href=\"%2\" style=\"position:fixed;inset:0\">"
+                       "go</a><script>requestAnimationFrame(() => requestAnimationFrame(() => "
+                       "{ document.title = '%1'; }));</script>")
+                       .arg(path.mid(6), next);
         } else if (route == "/frame") {
             body = "<title>frame</title><iframe src=\"/page/inner\"></iframe>";
         } else if (route == "/loops") {
