@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <filesystem>
@@ -71,17 +72,26 @@ TEST_F(SmallWindowsTest, PlayOnAnEmptyPlaylistOpensTheOpenFilesDialog) {
     for (bool confirm : {false, true}) {
         SCOPED_TRACE(confirm);
         QString title;
-        // Answers the dialog from the event loop it runs.
+        QString other;  // any other modal window that shows instead
+        // Answers the dialog from the event loop it runs, on every tick until it has gone.
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (!dialog) {
+                if (modal) {
+                    other = modal->windowTitle();
+                    modal->close();
+                }
                 return;
             }
-            answer.stop();
             title = dialog->windowTitle();
             if (confirm) {
-                dialog->selectFile(QString::fromStdString(chosen));
+                // Typed, as a user would: a file picked in the list waits for the dialog to
+                // have read its folder, which it may not do soon on a loaded machine.
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(chosen));
                 QMetaObject::invokeMethod(dialog, "accept");
             } else {
                 dialog->reject();
@@ -89,6 +99,8 @@ TEST_F(SmallWindowsTest, PlayOnAnEmptyPlaylistOpensTheOpenFilesDialog) {
         });
         answer.start(10);
         test::clickOn(windows.form1->Image1);  // play
+        answer.stop();
+        EXPECT_TRUE(other.isEmpty()) << other.toStdString();
         EXPECT_EQ(title, QStringLiteral("Import Files"));
         ASSERT_EQ(ctx->playlist.entries.size(), confirm ? 1u : 0u);
     }
