@@ -21,6 +21,7 @@
 #include "app/skin_host.h"
 #include "app/small_windows.h"
 #include "app/startup.h"
+#include "app/startup_wizard.h"
 #include "app/tform1.h"
 #include "context/context.h"
 #include "engine/playback.h"
@@ -80,6 +81,7 @@ void wireWindows(AppContext& ctx, Windows& w) {
     wireLibrary(ctx, w);
     wireSnapshots(ctx, w);
     registerSecondarySkinControls(ctx, w);
+    wireStartupWizard(ctx, w);
     wireMainWindow(ctx, w);
     wireControlsWindow(ctx, w);
     wireGuide(ctx, w);

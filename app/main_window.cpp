@@ -6,6 +6,7 @@
 #include "app/dispatcher.h"
 #include "app/settings_controls.h"
 #include "app/shell_input.h"
+#include "app/startup_wizard.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -19,7 +20,6 @@
 #include "video/osd.h"
 #include "windows/guide.h"
 #include "windows/tform12.h"
-#include "windows/tform9.h"
 
 namespace brisk {
 
@@ -48,7 +48,7 @@ void wireMainWindow(AppContext& ctx, Windows& w) {
     }
     on(m.ShowPlaylist1, [&ctx, &w] { toggleView(ctx, ViewPlaylist); });
     on(m.ClearPlaylist1, [&ctx, &w] { playlistClear(ctx); });
-    on(m.StartupWizard1, [&w] { w.form9->show(); });
+    on(m.StartupWizard1, [&ctx, &w] { openStartupWizard(ctx, w); });
     on(m.Preferences1, [&ctx, &w] {
         if (isFullScreen(ctx)) {
             leaveFullScreen(ctx);

@@ -10,6 +10,7 @@
 #include "app/shell_open.h"
 #include "app/skin_host.h"
 #include "app/small_windows.h"
+#include "app/startup_wizard.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -24,7 +25,6 @@
 #include "skin/skin_startup.h"
 #include "skin/skin_windows.h"
 #include "video/view_mode.h"
-#include "windows/tform9.h"
 #include "windows/update_reminder.h"
 #include "windows/window_frame.h"
 
@@ -34,13 +34,6 @@ namespace {
 
 // Scanning starts after the main window's first paint, or this long after it was first shown.
 constexpr int kScanAfterShowBoundMs = 2000;
-
-void showStartupWizard(TForm9& wizard) {
-    QRect s = screenArea(wizard);
-    wizard.move(s.x() + s.width() / 2 - wizard.width() / 2,
-                s.y() + s.height() / 2 - wizard.height() / 2);
-    wizard.show();
-}
 
 }  // namespace
 
@@ -115,7 +108,7 @@ void runFirstShow(AppContext& ctx, Windows& windows) {
         showUpdatePrompt(ctx, windows);
     }
     if (ctx.settings.wizard) {
-        showStartupWizard(*windows.form9);
+        openStartupWizard(ctx, windows);
     }
     if (first) {
         // The scanning engine starts once the window is on screen, and not beside an open.

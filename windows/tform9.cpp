@@ -4,9 +4,15 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+#include <algorithm>
+#include <initializer_list>
 
+#include "windows/button_label.h"
 #include "windows/controls.h"
 #include "windows/window_frame.h"
+#include "windows/wizard_pages.h"
 
 namespace brisk {
 
@@ -30,7 +36,8 @@ QCheckBox* box(QWidget* parent, const char* name, const char* text, int x, int y
     return place(new QCheckBox(QString::fromLatin1(text), parent), name, x, y, 18, 18);
 }
 
-QWidget* page(QWidget* parent, const char* name, QLabel** background, const char* imageName) {
+QWidget* pagePanelOf(QWidget* parent, const char* name, QLabel** background,
+                     const char* imageName) {
     QWidget* panel = place(new QWidget(parent), name, 0, 0, kWidth, kHeight);
     *background = place(new QLabel(panel), imageName, 0, 0, kWidth, kHeight);
     return panel;
@@ -42,7 +49,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     setUpSkinnedWindow(this, QStringLiteral("TForm9"), kWidth, kHeight);
     setWindowTitle(QStringLiteral("Startup Wizard"));
 
-    Panel1 = page(this, "Panel1", &Imagea, "Imagea");
+    Panel1 = pagePanelOf(this, "Panel1", &Imagea, "Imagea");
     Label1 = label(Panel1, "Label1", "Welcome to Brisk Player !", kTextLeft, 40);
     QFont heading = Label1->font();
     heading.setBold(true);
@@ -50,26 +57,26 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     Label2 =
         label(Panel1, "Label2", "The startup wizard will help you get started.", kTextLeft, 64);
 
-    Panel2 = page(this, "Panel2", &Imaged, "Imaged");
+    Panel2 = pagePanelOf(this, "Panel2", &Imaged, "Imaged");
     CheckBox2 = box(Panel2, "CheckBox2", "Minimize to the system tray instead of", kTextLeft, 40);
     Label9 = label(Panel2, "Label9", "Minimize to the system tray instead of", kTextLeft + 22, 40);
     Label4 = label(Panel2, "Label4", " minimizing to the taskbar.", kTextLeft + 22, 58);
 
-    Panel3 = page(this, "Panel3", &Imagee, "Imagee");
+    Panel3 = pagePanelOf(this, "Panel3", &Imagee, "Imagee");
     Label10 = label(Panel3, "Label10", "Select the number of audio channels to use", kTextLeft, 40);
     Channels = place(new QComboBox(Panel3), "Channels", kTextLeft, 64, 200, 24);
     Channels->addItems({QStringLiteral("2 Channels (Stereo)"),
                         QStringLiteral("4 Channels (Surround)"),
                         QStringLiteral("Full 5.1 Channel")});
 
-    Panel4 = page(this, "Panel4", &Imagec, "Imagec");
+    Panel4 = pagePanelOf(this, "Panel4", &Imagec, "Imagec");
     CheckBox3 =
         box(Panel4, "CheckBox3", "Always resize the window to fit the current", kTextLeft, 40);
     Label8 =
         label(Panel4, "Label8", "Always resize the window to fit the current", kTextLeft + 22, 40);
     Label3 = label(Panel4, "Label3", "video's resolution.", kTextLeft + 22, 58);
 
-    Panel5 = page(this, "Panel5", &Imageb, "Imageb");
+    Panel5 = pagePanelOf(this, "Panel5", &Imageb, "Imageb");
     CheckBox4 = box(Panel5, "CheckBox4", "Always remember the last playlist when ", kTextLeft, 40);
     Label7 = label(Panel5, "Label7", "Always remember the last playlist when ", kTextLeft + 22, 40);
     Label5 = label(Panel5, "Label5", "Brisk Player starts up.", kTextLeft + 22, 58);
@@ -82,17 +89,87 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     CheckBox1 = box(Panel1, "CheckBox1", "Don't show the wizard again", 16, 122);
     CheckBox1->setChecked(true);
     Label6 = label(Panel1, "Label6", "Don't show the wizard again", 38, 122, 170);
-    Image1 = place(new QLabel(Panel1), "Image1", 167, kButtonTop, kButtonWidth, kButtonHeight);
+    Image1 =
+        place(new ButtonLabel(47, Panel1), "Image1", 167, kButtonTop, kButtonWidth, kButtonHeight);
     Image1->setToolTip(QStringLiteral("Skip Wizard"));
-    Image3 = place(new QLabel(Panel1), "Image3", 235, kButtonTop, kButtonWidth, kButtonHeight);
+    Image3 =
+        place(new ButtonLabel(49, Panel1), "Image3", 235, kButtonTop, kButtonWidth, kButtonHeight);
     Image3->setToolTip(QStringLiteral("Previous"));
-    Image2 = place(new QLabel(Panel1), "Image2", 303, kButtonTop, kButtonWidth, kButtonHeight);
+    Image2 =
+        place(new ButtonLabel(48, Panel1), "Image2", 303, kButtonTop, kButtonWidth, kButtonHeight);
     Image2->setToolTip(QStringLiteral("Next"));
-    Image4 = place(new QLabel(Panel1), "Image4", 303, kButtonTop, kButtonWidth, kButtonHeight);
-    Image4->hide();
+    Image4 =
+        place(new ButtonLabel(50, Panel1), "Image4", 303, kButtonTop, kButtonWidth, kButtonHeight);
+    for (ButtonLabel* b : {Image1, Image2, Image3, Image4}) {
+        connect(b, &ButtonLabel::hovered, this, &TForm9::buttonHovered);
+        connect(b, &ButtonLabel::pressed, this, &TForm9::buttonPressed);
+        connect(b, &ButtonLabel::released, this, &TForm9::buttonReleased);
+        connect(b, &ButtonLabel::clicked, this, &TForm9::buttonClicked);
+    }
+    Label6->installEventFilter(this);
+    Label7->installEventFilter(this);
 
-    for (QWidget* hidden : {Panel2, Panel3, Panel4, Panel5}) {
-        hidden->hide();
+    // Moves without a button reach the window through the pages and their pictures.
+    setMouseTracking(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, Panel2, Panel3, Panel4, Panel5,
+                                                      Imagea, Imaged, Imagee, Imagec, Imageb}) {
+        w->setMouseTracking(true);
+    }
+    showPage(0);
+}
+
+QWidget* TForm9::pagePanel(int page) const {
+    QWidget* const panels[kWizardPages] = {Panel1, Panel2, Panel3, Panel4, Panel5};
+    return panels[std::clamp(page, 0, kWizardPages - 1)];
+}
+
+void TForm9::showPage(int page) {
+    page_ = std::clamp(page, 0, kWizardPages - 1);
+    QWidget* shown = pagePanel(page_);
+    for (int p = 0; p < kWizardPages; ++p) {
+        if (pagePanel(p) != shown) {
+            pagePanel(p)->hide();
+        }
+    }
+    shown->move(0, 0);
+    for (QWidget* shared : std::initializer_list<QWidget*>{Image5, CheckBox1, Label6, Image1,
+                                                           Image3, Image2, Image4}) {
+        const QPoint at = shared->pos();
+        shared->setParent(shown);
+        shared->move(at);
+    }
+    const WizardNavigation nav = wizardNavigation(page_);
+    Image2->setVisible(nav.next);
+    Image4->setVisible(nav.finish);
+    for (QWidget* shared :
+         std::initializer_list<QWidget*>{Image5, CheckBox1, Label6, Image1, Image3}) {
+        shared->show();
+    }
+    shown->show();
+}
+
+// The two labels take their press, so that it does not start a drag, and toggle on release.
+bool TForm9::eventFilter(QObject* watched, QEvent* e) {
+    QCheckBox* box = watched == Label6 ? CheckBox1 : watched == Label7 ? CheckBox4 : nullptr;
+    const bool press = e->type() == QEvent::MouseButtonPress;
+    if (!box || (!press && e->type() != QEvent::MouseButtonRelease) ||
+        static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) {
+        return QWidget::eventFilter(watched, e);
+    }
+    if (!press) {
+        box->toggle();
+    }
+    return true;
+}
+
+void TForm9::mouseMoveEvent(QMouseEvent* e) {
+    emit backgroundHovered();
+    QWidget::mouseMoveEvent(e);
+}
+
+void TForm9::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
     }
 }
 

@@ -8,12 +8,21 @@ class QLabel;
 
 namespace brisk {
 
-// Start-up wizard: five pages of first-run choices with shared navigation controls.
+class ButtonLabel;
+
+// Start-up wizard: five pages of first-run choices with shared navigation controls. It reports
+// its buttons and the pointer on its backgrounds; a press on a background drags it, a click on
+// the label of a check box toggles the box.
 class TForm9 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm9(QWidget* parent = nullptr);
+
+    // Shows page 0..4 alone and moves the shared controls onto it.
+    void showPage(int page);
+    int page() const { return page_; }
+    QWidget* pagePanel(int page) const;
 
     // Pages 0..4, each filling the window, with their backgrounds.
     QWidget* Panel1 = nullptr;
@@ -44,11 +53,26 @@ public:
     // Shared controls, moved onto the page that is showing.
     QCheckBox* CheckBox1 = nullptr;
     QLabel* Label6 = nullptr;
-    QLabel* Image1 = nullptr;  // skip
-    QLabel* Image2 = nullptr;  // next
-    QLabel* Image3 = nullptr;  // previous
-    QLabel* Image4 = nullptr;  // finish
-    QLabel* Image5 = nullptr;  // picture
+    ButtonLabel* Image1 = nullptr;  // skip, button 47
+    ButtonLabel* Image2 = nullptr;  // next, 48
+    ButtonLabel* Image3 = nullptr;  // previous, 49
+    ButtonLabel* Image4 = nullptr;  // finish, 50
+    QLabel* Image5 = nullptr;       // picture
+
+signals:
+    void buttonHovered(int id);
+    void buttonPressed(int id);
+    void buttonReleased(int id);
+    void buttonClicked(int id);
+    void backgroundHovered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    int page_ = 0;
 };
 
 }  // namespace brisk

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/ini.h"
+
 namespace brisk::test {
 
 namespace fs = std::filesystem;
@@ -57,8 +59,10 @@ void makeProgramFolder(const std::string& folder) {
     fs::create_directories(folder + "bin/save");
     fs::create_directories(folder + "bin/lang");
     fs::create_directories(folder + "bin/library");
-    fs::copy_file(BRISK_SOURCE_DIR "/data/save/pref.INI", folder + "bin/save/pref.INI",
-                  fs::copy_options::overwrite_existing);
+    // The shipped settings open the start-up wizard; the tests that want it turn it on.
+    IniDocument pref = IniDocument::parse(readText(BRISK_SOURCE_DIR "/data/save/pref.INI"));
+    pref.write("general", "wiz", "FALSE");
+    writeText(folder + "bin/save/pref.INI", pref.serialize());
     for (const char* name : {"sk.txt", "pl.txt"}) {
         fs::copy_file(std::string(BRISK_SOURCE_DIR "/data/save/") + name,
                       folder + "bin/save/" + name, fs::copy_options::overwrite_existing);

@@ -29,7 +29,7 @@ std::string readText(const std::string& path);
 bool exists(const std::string& path);
 
 // Lays out a program folder like the build does: bin/save (pref.INI, sk.txt), bin/lang and the
-// built default skin.
+// built default skin. Its settings do not open the start-up wizard.
 void makeProgramFolder(const std::string& folder);
 // A picture of one colour.
 Bitmap solidBitmap(int width, int height, Rgb colour);
