@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "app/settings_controls.h"
 #include "app/tform1.h"
+#include "engine/command_line.h"
 #include "platform/ini.h"
 #include "prefs/tform2.h"
 #include "tests/support/mouse.h"
@@ -118,6 +120,8 @@ TEST_F(StartupWizardTest, FinishAppliesTheChoicesSkipAppliesNothing) {
         EXPECT_EQ(menu().Full51Channel1->isChecked(), r.finish);
         EXPECT_EQ(menu().N2ChannelsStereo1->isChecked(), !r.finish);
         EXPECT_EQ(windows.form2->Channels->currentIndex(), r.finish ? 2 : 0);
+        // The engine's next start takes its channel count from there.
+        EXPECT_EQ(commandLineSettingsOf(gatherSettings(*ctx, windows)).channels, r.finish ? 2 : 0);
         EXPECT_EQ(ctx->settings.wizard, !r.dontShowAgain);
     }
 }
