@@ -40,11 +40,13 @@ protected:
     void TearDown() override { ::unsetenv("BRISK_CHANNEL_DIR"); }
 
     // The X id of the player's mapped main window, or empty. Other programs on the same display
-    // may show windows of the same title, so the window must belong to the process.
+    // may show windows of the same title, so the window must belong to the process. The title is
+    // the one followed by a colon: every window of the player carries the same class name, the
+    // start-up wizard that a first start opens too.
     static std::string mainWindow(pid_t pid) {
         std::string tree = test::commandOutput("xwininfo -root -tree 2>/dev/null");
         std::size_t at = 0;
-        while ((at = tree.find("\"Brisk Player 2.0.0.2\"", at)) != std::string::npos) {
+        while ((at = tree.find("\"Brisk Player 2.0.0.2\":", at)) != std::string::npos) {
             std::size_t lineStart = tree.rfind('\n', at) + 1;
             std::string id =
                 tree.substr(lineStart, tree.find(' ', tree.find("0x", lineStart)) - lineStart);
