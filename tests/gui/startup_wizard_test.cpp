@@ -135,6 +135,17 @@ TEST_F(StartupWizardTest, LabelClicksToggleTheirBoxes) {
     EXPECT_TRUE(wizard().isVisible());
 }
 
+// The buttons are the skin's: the pointer on one shows its hover picture, the pointer on the
+// page's background the normal one again.
+TEST_F(StartupWizardTest, PointerOnAButtonLightsItAndTheBackgroundPutsItOut) {
+    const QImage normal = wizard().Image2->pixmap().toImage();
+    ASSERT_FALSE(normal.isNull());
+    test::moveOnto(wizard().Image2, {10, 10});
+    EXPECT_NE(wizard().Image2->pixmap().toImage(), normal);
+    test::moveOnto(wizard().Imagea, {20, 20});
+    EXPECT_EQ(wizard().Image2->pixmap().toImage(), normal);
+}
+
 // The opened wizard takes the preferences' channel count and opens on its first page again.
 TEST_F(StartupWizardTest, ReopensOnTheFirstPageWithThePreferencesChannels) {
     clickNextTo(3);
