@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "app/settings_controls.h"
+#include "app/small_windows.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
@@ -20,11 +21,6 @@
 namespace brisk {
 
 namespace {
-
-constexpr int kSkip = 47;
-constexpr int kNext = 48;
-constexpr int kPrevious = 49;
-constexpr int kFinish = 50;
 
 void closeStartupWizard(AppContext& ctx, Windows& w, bool finished) {
     TForm9& f = *w.form9;
@@ -48,27 +44,12 @@ void closeStartupWizard(AppContext& ctx, Windows& w, bool finished) {
 
 void wireStartupWizard(AppContext& ctx, Windows& w) {
     TForm9* f = w.form9;
-    QObject::connect(f, &TForm9::buttonHovered, f, [&ctx](int id) { hoverButton(ctx.skin, id); });
-    QObject::connect(f, &TForm9::buttonPressed, f, [&ctx](int id) { pressButton(ctx.skin, id); });
-    QObject::connect(f, &TForm9::buttonReleased, f,
-                     [&ctx](int id) { releaseButton(ctx.skin, id); });
-    QObject::connect(f, &TForm9::backgroundHovered, f, [&ctx] { hoverButton(ctx.skin, -1); });
-    QObject::connect(f, &TForm9::buttonClicked, f, [&ctx, &w, f](int id) {
-        switch (id) {
-            case kNext:
-                f->showPage(nextWizardPage(f->page()));
-                break;
-            case kPrevious:
-                f->showPage(previousWizardPage(f->page()));
-                break;
-            case kSkip:
-            case kFinish:
-                closeStartupWizard(ctx, w, id == kFinish);
-                break;
-            default:
-                break;
-        }
-    });
+    connectSkinButton(ctx, f->Image2, [f] { f->showPage(nextWizardPage(f->page())); });
+    connectSkinButton(ctx, f->Image3, [f] { f->showPage(previousWizardPage(f->page())); });
+    connectSkinButton(ctx, f->Image1, [&ctx, &w] { closeStartupWizard(ctx, w, false); });
+    connectSkinButton(ctx, f->Image4, [&ctx, &w] { closeStartupWizard(ctx, w, true); });
+    QObject::connect(f, &SkinnedWindow::backgroundHovered, f,
+                     [&ctx] { hoverButton(ctx.skin, -1); });
 }
 
 void openStartupWizard(AppContext& ctx, Windows& w) {
@@ -86,8 +67,8 @@ void openStartupWizard(AppContext& ctx, Windows& w) {
     f.showPage(0);
     f.show();
     f.raise();
-    for (int id : {kSkip, kNext, kPrevious, kFinish}) {
-        paintButton(ctx.skin, id);
+    for (ButtonLabel* button : {f.Image1, f.Image2, f.Image3, f.Image4}) {
+        paintButton(ctx.skin, button->id());
     }
 }
 

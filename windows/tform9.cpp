@@ -5,13 +5,11 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 
 #include "windows/button_label.h"
 #include "windows/controls.h"
-#include "windows/window_frame.h"
 #include "windows/wizard_pages.h"
 
 namespace brisk {
@@ -45,8 +43,7 @@ QWidget* pagePanelOf(QWidget* parent, const char* name, QLabel** background,
 
 }  // namespace
 
-TForm9::TForm9(QWidget* parent) : QWidget(parent) {
-    setUpSkinnedWindow(this, QStringLiteral("TForm9"), kWidth, kHeight);
+TForm9::TForm9(QWidget* parent) : SkinnedWindow(QStringLiteral("TForm9"), kWidth, kHeight, parent) {
     setWindowTitle(QStringLiteral("Startup Wizard"));
 
     Panel1 = pagePanelOf(this, "Panel1", &Imagea, "Imagea");
@@ -100,17 +97,10 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     Image2->setToolTip(QStringLiteral("Next"));
     Image4 =
         place(new ButtonLabel(50, Panel1), "Image4", 303, kButtonTop, kButtonWidth, kButtonHeight);
-    for (ButtonLabel* b : {Image1, Image2, Image3, Image4}) {
-        connect(b, &ButtonLabel::hovered, this, &TForm9::buttonHovered);
-        connect(b, &ButtonLabel::pressed, this, &TForm9::buttonPressed);
-        connect(b, &ButtonLabel::released, this, &TForm9::buttonReleased);
-        connect(b, &ButtonLabel::clicked, this, &TForm9::buttonClicked);
-    }
     Label6->installEventFilter(this);
     Label7->installEventFilter(this);
 
     // Moves without a button reach the window through the pages and their pictures.
-    setMouseTracking(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Panel1, Panel2, Panel3, Panel4, Panel5,
                                                       Imagea, Imaged, Imagee, Imagec, Imageb}) {
         w->setMouseTracking(true);
@@ -160,17 +150,6 @@ bool TForm9::eventFilter(QObject* watched, QEvent* e) {
         box->toggle();
     }
     return true;
-}
-
-void TForm9::mouseMoveEvent(QMouseEvent* e) {
-    emit backgroundHovered();
-    QWidget::mouseMoveEvent(e);
-}
-
-void TForm9::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
-    }
 }
 
 }  // namespace brisk

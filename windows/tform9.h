@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/skinned_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -10,10 +10,9 @@ namespace brisk {
 
 class ButtonLabel;
 
-// Start-up wizard: five pages of first-run choices with shared navigation controls. It reports
-// its buttons and the pointer on its backgrounds; a press on a background drags it, a click on
-// the label of a check box toggles the box.
-class TForm9 : public QWidget {
+// Start-up wizard: five pages of first-run choices with shared navigation controls. A click on
+// the label of "Don't show the wizard again" or of the playlist box toggles the box.
+class TForm9 : public SkinnedWindow {
     Q_OBJECT
 
 public:
@@ -59,17 +58,8 @@ public:
     ButtonLabel* Image4 = nullptr;  // finish, 50
     QLabel* Image5 = nullptr;       // picture
 
-signals:
-    void buttonHovered(int id);
-    void buttonPressed(int id);
-    void buttonReleased(int id);
-    void buttonClicked(int id);
-    void backgroundHovered();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     int page_ = 0;
