@@ -11,8 +11,8 @@
 #include "playlist/playlist_ops.h"
 #include "skin/button_engine.h"
 #include "video/full_screen.h"
-#include "windows/media_info.h"
 #include "windows/guide.h"
+#include "windows/media_info.h"
 #include "windows/tform7.h"
 
 namespace brisk {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/language_tab.h"
 #include "app/main_skin_list_view.h"
 #include "app/settings_controls.h"
 #include "app/tform1.h"
 #include "app/windows.h"
 #include "context/context.h"
 #include "engine/playback.h"
-#include "app/language_tab.h"
 #include "prefs/skin_manager.h"
 #include "prefs/tform2.h"
 #include "skin/button_engine.h"

@@ -33,8 +33,8 @@
 #include "video/snapshot_view.h"
 #include "video/snapshots.h"
 #include "video/video_view.h"
-#include "windows/media_info.h"
 #include "windows/guide.h"
+#include "windows/media_info.h"
 
 namespace brisk {
 
