@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 
 #include "engine/line_splitter.h"
+#include "platform/files.h"
+#include "platform/ini.h"
 #include "platform/process.h"
 
 namespace brisk::bench {
@@ -135,9 +137,18 @@ ProgramCopy::ProgramCopy(const std::string& label) {
     for (const char* part : {"res", "lang", "skin", "guide"}) {
         fs::copy(built + "bin/" + part, folder_ + "bin/" + part, tree);
     }
-    for (const char* name : {"pref.INI", "sk.txt", "pl.txt"}) {
+    for (const char* name : {"sk.txt", "pl.txt"}) {
         fs::copy_file(std::string(BRISK_SOURCE_DIR "/data/save/") + name,
                       folder_ + "bin/save/" + name, fs::copy_options::overwrite_existing);
+    }
+    // Every start after the first: the shipped settings open the start-up wizard, whose window
+    // would be the first one painted.
+    IniDocument pref =
+        IniDocument::parse(readWholeFile(BRISK_SOURCE_DIR "/data/save/pref.INI").data);
+    pref.write("general", "wiz", "FALSE");
+    if (const FileError err =
+            writeFileAtomically(folder_ + "bin/save/pref.INI", pref.serialize())) {
+        throw fs::filesystem_error(*err, std::error_code());
     }
 }
 

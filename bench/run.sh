@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the benchmarks if needed and runs them: the start-up benchmark, the engine benchmark,
 # then the shell open benchmark, the controls benchmark, the media library benchmark, the
-# preferences window's and the guide's first opening.
+# preferences window's, the guide's first opening and the desktop media controls'.
 # Arguments go to the start-up harness: [player [floor [runs]]].
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,7 +9,8 @@ build=${BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build" -DBRISK_BENCH=ON >/dev/null
 make -C "$build" -j2 brisk-bench-startup brisk-bench-engine brisk-bench-instance \
-    brisk-bench-controls brisk-bench-library brisk-bench-prefs brisk-bench-guide >/dev/null
+    brisk-bench-controls brisk-bench-library brisk-bench-prefs brisk-bench-guide \
+    brisk-bench-desktop >/dev/null
 
 export QT_QPA_PLATFORM=xcb
 onDisplay() {
@@ -28,4 +29,5 @@ onDisplay "$build/bench/brisk-bench-controls" || status=$?
 QT_QPA_PLATFORM=offscreen "$build/bench/brisk-bench-library" || status=$?
 onDisplay "$build/bench/brisk-bench-prefs" || status=$?
 onDisplay "$build/bench/brisk-bench-guide" || status=$?
+onDisplay dbus-run-session -- "$build/bench/brisk-bench-desktop" || status=$?
 exit $status
