@@ -6,6 +6,7 @@
 
 #include "context/context.h"
 #include "engine/playback_rules.h"
+#include "platform/ini.h"
 
 namespace brisk {
 
@@ -13,16 +14,9 @@ namespace {
 
 constexpr int64_t kMicro = 1000000;
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::string clipValue(const std::array<ClipInfo, 10>& clips, std::string_view name) {
     for (const ClipInfo& clip : clips) {
-        if (sameLetters(clip.name, name) && !clip.value.empty()) {
+        if (equalsIgnoreCase(clip.name, name) && !clip.value.empty()) {
             return clip.value;
         }
     }
