@@ -23,6 +23,24 @@
 
 namespace brisk::bench {
 
+bool ffmpeg(const std::string& args, const std::string& out) {
+    const std::string cmd = "ffmpeg -nostdin -v error -y " + args + " '" + out + "'";
+    return std::system(cmd.c_str()) == 0 && std::filesystem::exists(out);
+}
+
+BenchFolder::BenchFolder(const std::string& label) : program(label) {
+    namespace fs = std::filesystem;
+    root = (fs::temp_directory_path() / ("brisk " + label + " " + std::to_string(::getpid())))
+               .string() +
+           "/";
+    fs::create_directories(root);
+}
+
+BenchFolder::~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+}
+
 bool onXcbDisplay() {
     if (std::getenv("DISPLAY") == nullptr || QGuiApplication::platformName() != "xcb") {
         std::fprintf(stderr, "needs an X display and QT_QPA_PLATFORM=xcb\n");

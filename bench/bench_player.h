@@ -31,6 +31,21 @@ std::unique_ptr<W> makeWorkspace() {
     }
 }
 
+// Writes a file with ffmpeg from its input and codec arguments; whether it was written.
+bool ffmpeg(const std::string& args, const std::string& out);
+
+// A benchmark's temporary folder for its media, beside a copy of the program; both are removed
+// on destruction.
+struct BenchFolder {
+    explicit BenchFolder(const std::string& label);
+    ~BenchFolder();
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    std::string root;  // ends with '/'
+    ProgramCopy program;
+};
+
 // The player's windows on a program folder, driven as the program drives them.
 struct Player {
     std::unique_ptr<AppContext> ctx = std::make_unique<AppContext>();

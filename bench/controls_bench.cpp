@@ -46,33 +46,16 @@ constexpr int kCpuWindowMs = 10000;
 constexpr int kCaptureRounds = 5;
 constexpr const char* kWithoutColourFilters = "scale,screenshot";
 
-// A temporary folder with the clip and a copy of the program, removed on destruction.
-struct Workspace {
-    std::string root;
-    std::string clip;
-    brisk::bench::ProgramCopy program{"controls bench"};
+// The clip beside a copy of the program.
+struct Workspace : brisk::bench::BenchFolder {
+    std::string clip = root + "clip 720p.avi";
 
-    Workspace() {
-        root = (fs::temp_directory_path() / ("brisk controls bench " + std::to_string(::getpid())))
-                   .string() +
-               "/";
-        fs::create_directories(root);
-        clip = root + "clip 720p.avi";
-    }
-    ~Workspace() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-
+    Workspace() : BenchFolder("controls bench") {}
     bool makeClip() const {
-        const std::string cmd =
-            "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=1280x720:rate=25:duration=60 "
-            "-f lavfi -i sine=frequency=440:duration=60 -c:v mpeg4 -q:v 4 -c:a libmp3lame "
-            "-shortest '" +
-            clip + "'";
-        return std::system(cmd.c_str()) == 0 && fs::exists(clip);
+        return brisk::bench::ffmpeg(
+            "-f lavfi -i testsrc=size=1280x720:rate=25:duration=60 -f lavfi -i "
+            "sine=frequency=440:duration=60 -c:v mpeg4 -q:v 4 -c:a libmp3lame -shortest",
+            clip);
     }
 };
 

@@ -37,31 +37,16 @@ using brisk::bench::pollUntil;
 constexpr int kRounds = 15;
 constexpr int kAnswerBoundMs = 10000;
 
-struct Workspace {
-    std::string root;
-    std::string clip;
-    brisk::bench::ProgramCopy program{"desktop bench"};
+// The clip beside a copy of the program.
+struct Workspace : brisk::bench::BenchFolder {
+    std::string clip = root + "clip.avi";
 
-    Workspace() {
-        root = (fs::temp_directory_path() / ("brisk desktop bench " + std::to_string(::getpid())))
-                   .string() +
-               "/";
-        fs::create_directories(root);
-        clip = root + "clip.avi";
-    }
-    ~Workspace() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-
+    Workspace() : BenchFolder("desktop bench") {}
     bool makeClip() const {
-        const std::string cmd =
-            "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=320x240:rate=25:duration=120 "
-            "-f lavfi -i sine=frequency=440:duration=120 -c:v mpeg4 -c:a libmp3lame -shortest '" +
-            clip + "'";
-        return std::system(cmd.c_str()) == 0 && fs::exists(clip);
+        return brisk::bench::ffmpeg(
+            "-f lavfi -i testsrc=size=320x240:rate=25:duration=120 -f lavfi -i "
+            "sine=frequency=440:duration=120 -c:v mpeg4 -c:a libmp3lame -shortest",
+            clip);
     }
 };
 

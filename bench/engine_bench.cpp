@@ -53,32 +53,14 @@ constexpr int kDefaultRounds = 7;
 constexpr int kMediaSeconds = 35;
 constexpr int kCpuWindowMs = 30000;
 
-bool ffmpeg(const std::string& args, const std::string& out) {
-    std::string cmd = "ffmpeg -nostdin -v error -y " + args + " '" + out + "'";
-    return std::system(cmd.c_str()) == 0 && fs::exists(out);
-}
+using brisk::bench::ffmpeg;
 
-// A temporary folder holding the media, and a copy of the program, removed on destruction.
-struct Workspace {
-    std::string root;
-    std::string video;
-    std::string audio;
-    brisk::bench::ProgramCopy program{"engine bench"};
+// The media beside a copy of the program.
+struct Workspace : brisk::bench::BenchFolder {
+    std::string video = root + "clip.avi";
+    std::string audio = root + "tone.mp3";
 
-    Workspace() {
-        root =
-            (fs::temp_directory_path() / ("brisk bench " + std::to_string(::getpid()))).string() +
-            "/";
-        fs::create_directories(root);
-        video = root + "clip.avi";
-        audio = root + "tone.mp3";
-    }
-    ~Workspace() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
+    Workspace() : BenchFolder("engine bench") {}
 
     bool makeMedia() const {
         const std::string seconds = std::to_string(kMediaSeconds);
