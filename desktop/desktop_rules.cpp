@@ -7,6 +7,7 @@
 #include "context/context.h"
 #include "engine/playback_rules.h"
 #include "platform/ini.h"
+#include "prefs/associations.h"
 
 namespace brisk {
 
@@ -140,11 +141,7 @@ const std::vector<std::string>& desktopUriSchemes() {
 }
 
 const std::vector<std::string>& desktopMimeTypes() {
-    static const std::vector<std::string> types{
-        "audio/mpeg",       "audio/x-wav", "audio/ogg",        "audio/flac",     "audio/mp4",
-        "audio/x-ms-wma",   "audio/aac",   "audio/x-matroska", "video/mp4",      "video/x-msvideo",
-        "video/x-matroska", "video/mpeg",  "video/quicktime",  "video/x-ms-wmv", "video/x-flv",
-        "video/webm",       "video/ogg",   "video/3gpp"};
+    static const std::vector<std::string> types = playerMimeTypes();
     return types;
 }
 

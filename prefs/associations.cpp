@@ -13,7 +13,7 @@ namespace brisk {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 32> kMimeTypes{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kMimeTypes{{
     {"mp3", "audio/mpeg"},
     {"wma", "audio/x-ms-wma"},
     {"wav", "audio/x-wav"},
@@ -46,7 +46,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 32> kMimeTyp
     {"wmp", "application/x-extension-wmp"},
     {"m1v", "video/mpeg"},
     {"m2v", "video/mpeg"},
+    {"ogg", "audio/ogg"},
+    {"flac", "audio/flac"},
+    {"mkv", "video/x-matroska"},
+    {"flv", "video/x-flv"},
 }};
+
+// Media the player opens beyond the association list.
+constexpr std::array<std::string_view, 4> kOtherMediaExtensions{"ogg", "flac", "mkv", "flv"};
 
 constexpr std::string_view kOpenCommand = "%s\\shell\\%s\\command";
 constexpr std::string_view kDdeExec = "%s\\shell\\%s\\ddeexec";
@@ -106,6 +113,17 @@ std::string extensionMimeType(std::string_view extension) {
 std::vector<std::string> associationMimeTypes() {
     std::vector<std::string> types;
     for (std::string_view ext : kFileAssExtensions) {
+        std::string mime = extensionMimeType(ext);
+        if (std::find(types.begin(), types.end(), mime) == types.end()) {
+            types.push_back(std::move(mime));
+        }
+    }
+    return types;
+}
+
+std::vector<std::string> playerMimeTypes() {
+    std::vector<std::string> types = associationMimeTypes();
+    for (std::string_view ext : kOtherMediaExtensions) {
         std::string mime = extensionMimeType(ext);
         if (std::find(types.begin(), types.end(), mime) == types.end()) {
             types.push_back(std::move(mime));
@@ -228,7 +246,7 @@ FileError AssociationClasses::notifyChanged() {
                            "Play music and videos",
                            places_.programFolder + "brisk-player",
                            places_.programFolder + "bin/res/icon_48x48.png",
-                           associationMimeTypes(),
+                           playerMimeTypes(),
                            "AudioVideo;Audio;Video;Player;"};
         if (FileError err = installDesktopEntry(applicationsFolder(), entry)) {
             return err;

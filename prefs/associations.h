@@ -14,10 +14,12 @@ namespace brisk {
 inline constexpr std::string_view kDesktopEntryId = "brisk-player.desktop";
 
 // The MIME type the desktop knows files of an extension (without its dot) by: a fixed table for
-// the association list, "application/x-extension-<ext>" for anything else.
+// the media the player opens, "application/x-extension-<ext>" for anything else.
 std::string extensionMimeType(std::string_view extension);
 // The MIME types of the association list, each once, in list order.
 std::vector<std::string> associationMimeTypes();
+// Every MIME type the player opens: the association list's, then the other media it plays.
+std::vector<std::string> playerMimeTypes();
 
 // Where associations live: the program, and the user's XDG folders (each ending with '/').
 struct AssociationPlaces {

@@ -203,6 +203,9 @@ TEST_F(MediaControlsTest, DesktopControlsDriveThePlayerOverTheBus) {
     EXPECT_EQ(property("org.mpris.MediaPlayer2", "Identity").toString(), kAppTitle);
     EXPECT_TRUE(
         property("org.mpris.MediaPlayer2", "SupportedUriSchemes").toStringList().contains("file"));
+    const QStringList types =
+        property("org.mpris.MediaPlayer2", "SupportedMimeTypes").toStringList();
+    EXPECT_TRUE(types.contains("audio/mpeg") && types.contains("video/x-matroska")) << types.size();
     EXPECT_EQ(playerProperty("PlaybackStatus").toString(), "Stopped");
     EXPECT_FALSE(playerProperty("CanPlay").toBool());
 

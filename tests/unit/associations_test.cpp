@@ -257,6 +257,10 @@ TEST_F(Associations, TakeOverInstallsTheEntryAndUntickGivesTheOldDefaultBack) {
     for (std::string_view ext : kFileAssExtensions) {
         EXPECT_NE(entry.find(extensionMimeType(ext) + ";"), std::string::npos) << ext;
     }
+    // The entry names what the player opens, not only what it can be made the default for.
+    for (const char* other : {"audio/ogg;", "audio/flac;", "video/x-matroska;"}) {
+        EXPECT_NE(entry.find(other), std::string::npos) << other;
+    }
 
     // The key store holds the take-over values for both verbs.
     KeyStore keys;
