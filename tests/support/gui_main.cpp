@@ -5,9 +5,11 @@
 #include <QApplication>
 
 #include "tests/support/display.h"
+#include "tests/support/hang_report.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    brisk::test::reportHungTests();
     const brisk::test::UserFoldersAway userFolders;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
