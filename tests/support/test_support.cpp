@@ -176,6 +176,7 @@ UserFoldersAway::UserFoldersAway() {
         folder_ = name;
         ::setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (folder_ + "/data").c_str(), 1);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder_ + "/no-bus").c_str(), 1);
     }
 }
 

@@ -54,7 +54,10 @@ private:
 };
 
 // For a whole test program: the user's XDG config and data folders point into a temporary
-// folder, so nothing a test does reaches the desktop of whoever runs it.
+// folder, and the session bus address at a socket that is not there, so nothing a test does
+// reaches the desktop of whoever runs it. Without an address, the first window's accessibility
+// bridge makes the bus library fork a bus starter; under the address sanitizer that fork can
+// hang for good on an allocator lock another thread held.
 class UserFoldersAway {
 public:
     UserFoldersAway();
