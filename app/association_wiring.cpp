@@ -12,7 +12,7 @@ void wireAssociations(AppContext& ctx, Windows& w) {
         AssociationClasses classes(userAssociationPlaces(ctx.system.programFolder));
         FileError err = classes.open();
         if (!err) {
-            err = applyAssociations(ctx.system.programFolder + "bin/save/fa.dat", changes, classes);
+            err = applyAssociations(ctx.path("bin/save/fa.dat"), changes, classes);
         }
         if (err) {
             ctx.reportError(*err);

@@ -39,7 +39,8 @@ bool MainGuideView::makeBrowser() {
     events.focused = [this] { hoverButton(ctx_.skin, -1); };
     events.loadFinished = [this](bool) { ++loadsFinished_; };
     std::string error;
-    browser_ = loadGuideBrowser(ctx_.path(kGuideModuleFile), panel, std::move(events), error);
+    browser_ =
+        loadGuideBrowser(ctx_.shippedPath(kGuideModuleFile), panel, std::move(events), error);
     if (!browser_) {
         failed_ = true;
         ctx_.report("The media guide cannot be shown: " + error);

@@ -213,8 +213,8 @@ void ShellIntegration::goToTray() {
         return;
     }
     TForm1& m = *windows_.form1;
-    tray_ = new QSystemTrayIcon(QIcon(QString::fromStdString(ctx_.path("bin/res/icon_48x48.png"))),
-                                this);
+    tray_ = new QSystemTrayIcon(
+        QIcon(QString::fromStdString(ctx_.shippedPath("bin/res/icon_48x48.png"))), this);
     setTrayTip(m.windowTitle());
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

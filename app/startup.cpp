@@ -17,6 +17,8 @@
 #include "engine/playback.h"
 #include "engine/scanner.h"
 #include "library/library_store.h"
+#include "platform/data_folder.h"
+#include "platform/desktop_files.h"
 #include "platform/system.h"
 #include "playlist/remembered_playlist.h"
 #include "prefs/language.h"
@@ -35,18 +37,35 @@ namespace {
 // Scanning starts after the main window's first paint, or this long after it was first shown.
 constexpr int kScanAfterShowBoundMs = 2000;
 
+// A program folder the user may not write keeps the user's files in a folder of the user's own,
+// made and seeded from the shipped save files at the first start.
+void chooseDataFolder(AppContext& ctx) {
+    const std::string& program = ctx.system.programFolder;
+    const std::string folder = dataFolderFor(program, programFolderState(program), xdgDataHome());
+    if (folder == program) {
+        return;
+    }
+    ctx.system.dataFolder = folder;
+    if (FileError e = prepareDataFolder(program, folder)) {
+        ctx.report("Your settings and library cannot be kept in \"" + folder + "\": " + *e);
+    }
+}
+
 }  // namespace
 
 void runEarlyStartup(AppContext& ctx) {
     if (ctx.system.programFolder.empty()) {
         ctx.system.programFolder = programFolderFromExecutable();
     }
+    if (ctx.system.dataFolder.empty()) {
+        chooseDataFolder(ctx);
+    }
     loadEarlySettings(ctx);
     // The button strips are most of the skin's decoding: a worker decodes them while the main
     // window is built.
     if (!ctx.settings.skin.empty()) {
         ctx.skin.buttonsAhead = std::make_unique<SkinPrefetch>(
-            buttonStripPaths(skinFolder(ctx.system.programFolder, ctx.settings.skin)));
+            buttonStripPaths(skinFolder(ctx.system, ctx.settings.skin)));
     }
 }
 

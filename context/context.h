@@ -135,7 +135,20 @@ struct AppContext {
     // Tells the user at once, for errors at exit when the message loop is ending.
     std::function<void(const std::string&)> alertNow;
 
-    std::string path(const std::string& relative) const { return system.programFolder + relative; }
+    // The folder the program writes into: its own folder, unless that one is read-only for
+    // the user or installed for the whole system.
+    const std::string& dataRoot() const {
+        return system.dataFolder.empty() ? system.programFolder : system.dataFolder;
+    }
+    bool dataIsPerUser() const {
+        return !system.dataFolder.empty() && system.dataFolder != system.programFolder;
+    }
+    // A file the program writes (settings, library, snapshots, added skins and languages).
+    std::string path(const std::string& relative) const { return dataRoot() + relative; }
+    // A file that comes with the program (the engine, the icon, the guide, shipped skins).
+    std::string shippedPath(const std::string& relative) const {
+        return system.programFolder + relative;
+    }
     void report(const std::string& message) const {
         if (reportError) {
             reportError(message);

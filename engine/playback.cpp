@@ -156,8 +156,9 @@ void startEngine(AppContext& ctx) {
         ctx.playbackView->keepAboveOthers(true);
     }
     ctx.playCommandLine = buildCommandLine(commandLineSettings(ctx), ctx.playFile);
-    EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
-    if (!ctx.playbackEngine->start(ctx.playCommandLine.args, ctx.system.programFolder, env)) {
+    // The engine writes its screenshots into its working folder.
+    EnvironmentOverrides env{{"MPLAYER_HOME", ctx.shippedPath("bin/res/mpl/")}};
+    if (!ctx.playbackEngine->start(ctx.playCommandLine.args, ctx.dataRoot(), env)) {
         // The exit handling has run. No file can play without the engine: nothing is skipped.
         cancelPendingSkip(st);
         st.failedInARow = 0;

@@ -58,9 +58,9 @@ void startScan(AppContext& ctx, const FileArgument& file, const std::string& dem
     sc.parser = ScanParserState{};
     EngineCommandLine line =
         buildScanCommandLine(ctx.system.programFolder, sc.view->scanSurfaceId(), file, demuxer);
-    EnvironmentOverrides env{{"MPLAYER_HOME", ctx.path("bin/res/mpl/")}};
+    EnvironmentOverrides env{{"MPLAYER_HOME", ctx.shippedPath("bin/res/mpl/")}};
     sc.view->boundTimer().start(sc.boundMs);
-    if (sc.engine->start(line.args, ctx.system.programFolder, env)) {
+    if (sc.engine->start(line.args, ctx.dataRoot(), env)) {
         sc.engine->send("mute");
     }
 }

@@ -201,13 +201,14 @@ bool isPlainFileName(std::string_view name) {
            name.find('\0') == name.npos;
 }
 
-FileError makeDirectories(const std::string& path) {
+FileError makeDirectories(const std::string& path, unsigned mode) {
     std::string partial;
     std::size_t pos = 0;
     while (pos <= path.size()) {
         std::size_t slash = path.find('/', pos);
         partial = path.substr(0, slash == std::string::npos ? path.size() : slash);
-        if (!partial.empty() && ::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
+        if (!partial.empty() && ::mkdir(partial.c_str(), static_cast<mode_t>(mode)) != 0 &&
+            errno != EEXIST) {
             return fileErrorText(partial, errno);
         }
         if (slash == std::string::npos) {

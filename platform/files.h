@@ -36,7 +36,8 @@ bool isPlainFileName(std::string_view name);
 
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);
-FileError makeDirectories(const std::string& path);
+// Makes the folder and any missing parent, each new one with the given mode.
+FileError makeDirectories(const std::string& path, unsigned mode = 0755);
 
 // Splits text into lines at CR LF, LF or CR; a last line without an end is kept.
 std::vector<std::string> splitLines(const std::string& text);

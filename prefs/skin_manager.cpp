@@ -36,8 +36,7 @@ FileError writeSkinList(AppContext& ctx, const std::vector<std::string>& names) 
     return writeFileAtomically(ctx.path(kSkinListFile), joinLinesCrLf(rest));
 }
 
-std::string skinPath(const AppContext& ctx, const std::string& name) {
-    std::string folder = skinFolder(ctx.system.programFolder, name);
+std::string withoutSlash(std::string folder) {
     folder.pop_back();
     return folder;
 }
@@ -124,12 +123,19 @@ void deleteSelectedSkin(AppContext& ctx) {
         ctx.report(*why);
         return;
     }
+    const std::string folder = withoutSlash(skinFolder(ctx.system, name));
+    // A skin of a program installed for every user is not this user's to delete.
+    if (ctx.dataIsPerUser() && folder == ctx.shippedPath("bin/skin/" + name) &&
+        isDirectory(folder)) {
+        ctx.report("The skin " + shownName(name) +
+                   " came with the program and is shared by every user: it cannot be deleted");
+        return;
+    }
     if (name == ctx.settings.skin) {
         ctx.settings.skin = names.front();
         view.selectSkin(0);
         reloadSkin(ctx);
     }
-    const std::string folder = skinPath(ctx, name);
     if (isDirectory(folder)) {
         if (FileError e = moveToTrash(folder)) {
             ctx.report("The skin " + shownName(name) + " could not be moved to the trash: " + *e);
@@ -165,7 +171,7 @@ void addSkin(AppContext& ctx) {
         ctx.report(shownName(from) + " holds no skin: " + kSkinDataFile + " is missing");
         return;
     }
-    const std::string to = skinPath(ctx, name);
+    const std::string to = ctx.path("bin/skin/" + name);
     const bool made = !fileExists(to);
     if (FileError e = makeDirectories(to)) {
         ctx.report("The skin " + shownName(name) + " was not added: " + *e);

@@ -37,8 +37,12 @@ SkinColoursRead readSkinColours(const std::string& iniPath) {
     return out;
 }
 
-std::string skinFolder(const std::string& programFolder, const std::string& skinName) {
-    return programFolder + "bin/skin/" + skinName + "/";
+std::string skinFolder(const BTSystem& system, const std::string& skinName) {
+    const std::string relative = "bin/skin/" + skinName + "/";
+    if (!system.dataFolder.empty() && isDirectory(system.dataFolder + relative)) {
+        return system.dataFolder + relative;
+    }
+    return system.programFolder + relative;
 }
 
 namespace {

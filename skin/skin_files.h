@@ -34,8 +34,9 @@ struct SkinColoursRead {
 // hexadecimal digits, stops the reading with an error naming the key and the file.
 SkinColoursRead readSkinColours(const std::string& iniPath);
 
-// Folder of a skin under the program folder, with a trailing '/'.
-std::string skinFolder(const std::string& programFolder, const std::string& skinName);
+// Folder of a skin, with a trailing '/': the one under the data folder's bin/skin/ when it is
+// there, else the one the program ships.
+std::string skinFolder(const BTSystem& system, const std::string& skinName);
 
 struct SkinImage {
     Bitmap bitmap;

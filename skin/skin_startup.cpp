@@ -31,7 +31,7 @@ std::string currentSkinFolder(AppContext& ctx) {
         reportSkinError(ctx, "\"" + name + "\" is not a skin folder name");
         return {};
     }
-    return skinFolder(ctx.system.programFolder, name);
+    return skinFolder(ctx.system, name);
 }
 
 }  // namespace

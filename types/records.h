@@ -48,7 +48,8 @@ using BTPlaylist = StreamInfob;
 
 // Program-wide system values.
 struct BTSystem {
-    std::string programFolder;  // absolute, ends with '/'
+    std::string programFolder;  // absolute, ends with '/'; what the program ships
+    std::string dataFolder;     // what it writes: absolute, ends with '/'; empty for programFolder
     bool firstTime = false;
     std::optional<Day> lastUpdate;
 };

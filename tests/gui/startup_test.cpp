@@ -11,6 +11,7 @@
 
 #include "app/dispatcher.h"
 #include "app/settings_controls.h"
+#include "platform/data_folder.h"
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "platform/text.h"
@@ -327,6 +328,27 @@ TEST_F(StartupTest, UnwritableSaveFolderAtExitIsReportedWithoutCrash) {
     EXPECT_NE(alerted[0].find("pref.INI"), std::string::npos);
     EXPECT_NE(alerted[0].find("sk.txt"), std::string::npos);
     EXPECT_FALSE(windows.form1->isVisible());
+}
+
+// A program installed for every user whose data folder cannot be made: said at start, and
+// nothing goes into the program folder instead.
+TEST_F(StartupTest, AUserDataFolderThatCannotBeMadeIsReportedAndTheProgramFolderKept) {
+    test::writeText(dir.path() + kSystemWideMarker, "");
+    test::TempFolder home;
+    test::writeText(home.path() + "blocked", "a file where the folder belongs");
+    test::ScopedVariable xdg("XDG_DATA_HOME", (home.path() + "blocked/data").c_str());
+    const std::string before = test::readText(pref());
+    startPlayer();
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NE(reported[0].find(home.path() + "blocked/data/brisk-player/"), std::string::npos)
+        << reported[0];
+    EXPECT_NE(reported[0].find("Not a directory"), std::string::npos) << reported[0];
+    windows.form1->RepeatMedia1->trigger();
+    dispatchCommand(*ctx, windows, Command::SaveSettingsAndClose);
+    EXPECT_EQ(alerted.size(), 1u);
+    EXPECT_EQ(test::readText(pref()), before);
+    EXPECT_FALSE(test::exists(dir.path() + "bin/save/ratings.dat"));
+    EXPECT_EQ(test::readText(home.path() + "blocked"), "a file where the folder belongs");
 }
 
 TEST_F(StartupTest, MenuChecksAndPreferencesStayInStep) {

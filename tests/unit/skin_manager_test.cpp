@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "context/context.h"
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "prefs/skin_manager.h"
+#include "skin/skin_files.h"
 #include "tests/support/test_support.h"
 
 namespace brisk {
@@ -227,6 +229,45 @@ TEST_F(SkinManagerTest, AListFileThatCannotBeWrittenEndsTheStepWithItsName) {
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find("sk.txt"), std::string::npos) << reported[0];
     EXPECT_TRUE(fs::is_directory(sk));
+}
+
+// A program installed for every user: skins come from its folder and from the user's own.
+TEST_F(SkinManagerTest, ASharedProgramsUserAddsAndDeletesOnlyTheirOwnSkins) {
+    const std::string data = dir.path() + "user/";
+    ASSERT_EQ(prepareDataFolder(dir.path(), data), std::nullopt);
+    ctx.system.dataFolder = data;
+    const std::string shippedList = skList();
+    test::installSkin(dir.path(), "blue");
+    list->names = {"default", "blue"};
+
+    list->selected = 1;
+    deleteSelectedSkin(ctx);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("\"blue\" came with the program"), std::string::npos) << reported[0];
+    EXPECT_TRUE(fs::exists(skinDir("blue") + "/data.INI"));
+    EXPECT_EQ(list->names, (std::vector<std::string>{"default", "blue"}));
+
+    reported.clear();
+    list->folder = makeSource("red");
+    addSkin(ctx);
+    EXPECT_TRUE(reported.empty()) << reported.front();
+    EXPECT_EQ(test::readText(data + "bin/skin/red/bg1.png"), "picture");
+    EXPECT_FALSE(fs::exists(skinDir("red")));
+    EXPECT_EQ(test::readText(data + "bin/save/sk.txt"), "blue\r\nred\r\n");
+    EXPECT_EQ(skList(), shippedList);
+
+    // The user's skin of a shipped name is the one used, and the one deleted.
+    EXPECT_EQ(skinFolder(ctx.system, "blue"), skinDir("blue") + "/");
+    test::installSkin(data, "blue");
+    EXPECT_EQ(skinFolder(ctx.system, "blue"), data + "bin/skin/blue/");
+    list->selected = 1;
+    deleteSelectedSkin(ctx);
+    EXPECT_TRUE(reported.empty()) << reported.front();
+    EXPECT_FALSE(fs::exists(data + "bin/skin/blue"));
+    EXPECT_TRUE(fs::exists(trashed("blue") + "/data.INI"));
+    EXPECT_TRUE(fs::exists(skinDir("blue") + "/data.INI"));
+    EXPECT_EQ(skinFolder(ctx.system, "blue"), skinDir("blue") + "/");
+    EXPECT_EQ(list->names, (std::vector<std::string>{"default", "red"}));
 }
 
 }  // namespace
