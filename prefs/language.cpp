@@ -1,5 +1,7 @@
 #include "prefs/language.h"
 
+#include <set>
+
 #include "context/context.h"
 #include "platform/files.h"
 #include "prefs/language_targets.h"
@@ -8,8 +10,14 @@ namespace brisk {
 
 namespace {
 
-std::string languageFilePath(const AppContext& ctx, const std::string& name) {
-    return ctx.path("bin/lang/" + name + ".txt");
+constexpr const char* kLanguageFolder = "bin/lang/";
+
+// A language the user saved is in the data folder, one shipped in the program folder; the
+// user's wins.
+std::string languageFileToRead(const AppContext& ctx, const std::string& name) {
+    const std::string file = kLanguageFolder + name + ".txt";
+    const std::string own = ctx.path(file);
+    return fileExists(own) ? own : ctx.shippedPath(file);
 }
 
 }  // namespace
@@ -18,10 +26,17 @@ void ListLanguages(AppContext& ctx) {
     if (!ctx.languageView) {
         return;
     }
-    for (const std::string& file : listFilesWithSuffix(ctx.path("bin/lang/"), ".txt")) {
-        const std::string name = languageNameOfFile(file);
-        if (!name.empty()) {
-            ctx.languageView->offerLanguage(name);
+    std::vector<std::string> folders{ctx.path(kLanguageFolder)};
+    if (ctx.shippedPath(kLanguageFolder) != folders.front()) {
+        folders.push_back(ctx.shippedPath(kLanguageFolder));
+    }
+    std::set<std::string> offered;
+    for (const std::string& folder : folders) {
+        for (const std::string& file : listFilesWithSuffix(folder, ".txt")) {
+            const std::string name = languageNameOfFile(file);
+            if (!name.empty() && offered.insert(name).second) {
+                ctx.languageView->offerLanguage(name);
+            }
         }
     }
 }
@@ -31,7 +46,7 @@ void LoadLanguage(AppContext& ctx) {
         ctx.report("\"" + ctx.settings.lang + "\" is not the name of a language file");
         return;
     }
-    ReadResult file = readWholeFile(languageFilePath(ctx, ctx.settings.lang));
+    ReadResult file = readWholeFile(languageFileToRead(ctx, ctx.settings.lang));
     if (file.error) {
         ctx.report(*file.error);
         return;
@@ -57,7 +72,7 @@ void LoadLanguage(AppContext& ctx) {
 bool beginTranslation(AppContext& ctx, LanguageTabState& tab) {
     tab.languageAtShow = ctx.settings.lang;
     tab.draft = {};
-    ReadResult file = readWholeFile(languageFilePath(ctx, "english"));
+    ReadResult file = readWholeFile(languageFileToRead(ctx, "english"));
     if (file.error) {
         ctx.report(*file.error);
         return false;
@@ -84,8 +99,8 @@ bool saveTranslation(const AppContext& ctx, const TranslationDraft& draft,
         ctx.report(*fault);
         return false;
     }
-    FileError error =
-        writeFileAtomically(languageFilePath(ctx, name), joinLinesCrLf(draft.translated));
+    FileError error = writeFileAtomically(ctx.path(kLanguageFolder + name + ".txt"),
+                                          joinLinesCrLf(draft.translated));
     if (error) {
         ctx.report(*error);
         return false;

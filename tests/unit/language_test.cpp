@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "context/context.h"
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "prefs/language.h"
 #include "prefs/language_view.h"
@@ -257,6 +258,33 @@ TEST_F(LanguageTest, HostileTranslationNamesAreRefused) {
                                        f.find("lang.txt") != std::string::npos;
                             }),
               0);
+}
+
+// A program installed for every user: its languages and the user's, the user's winning.
+TEST_F(LanguageTest, ASharedProgramsUserSeesBothLanguageFoldersAndSavesIntoTheirOwn) {
+    const std::string data = dir.path() + "user/";
+    ASSERT_EQ(prepareDataFolder(dir.path(), data), std::nullopt);
+    ctx.system.dataFolder = data;
+    test::writeText(dir.path() + "bin/lang/shared.txt", "shipped\r\n");
+    test::writeText(data + "bin/lang/shared.txt", "the user's\r\n");
+    test::writeText(data + "bin/lang/mine.txt", "mine\r\n");
+    ListLanguages(ctx);
+    std::sort(view->offered.begin(), view->offered.end());
+    EXPECT_EQ(view->offered, (std::vector<std::string>{"english", "mine", "shared"}));
+
+    ctx.settings.lang = "shared";
+    LoadLanguage(ctx);
+    EXPECT_TRUE(reported.empty()) << reported.front();
+    EXPECT_EQ((view->shown[{TargetKind::Hint, "TForm1", "Image19"}]), "the user's");
+
+    // A translation starts from the shipped english.txt and lands in the user's folder.
+    LanguageTabState tab;
+    ASSERT_TRUE(beginTranslation(ctx, tab));
+    keepTranslation(tab.draft, "typed");
+    ASSERT_TRUE(saveTranslation(ctx, tab.draft, "typed"));
+    EXPECT_EQ(test::readText(data + "bin/lang/typed.txt").rfind("typed\r\n", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "bin/lang/typed.txt"));
+    EXPECT_FALSE(std::filesystem::exists(data + "bin/lang/english.txt"));
 }
 
 }  // namespace
