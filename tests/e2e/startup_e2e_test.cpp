@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "tests/support/media_fixtures.h"
 #include "tests/support/process.h"
@@ -154,6 +155,31 @@ TEST_F(InstalledPlayer, ClosingWhileAWrapperEnginePlaysLeavesNothingBehind) {
     EXPECT_TRUE(next.running()) << "ended with status " << next.status();
     next.signal(SIGTERM);
     EXPECT_NE(next.wait(60000), -1);
+}
+
+// Installed for every user: the copy is read-only and marked (root writes whatever the modes
+// say), and the user's files go to the user's own data folder, seeded from the shipped ones.
+TEST_F(InstalledPlayer, ASharedReadOnlyCopyKeepsTheUsersFilesInTheirOwnFolder) {
+    fs::remove(folder + "bin/save/ratings.dat");
+    test::writeText(folder + kSystemWideMarker, "");
+    test::takeWriteAway(folder);
+    const test::FolderPicture before = test::folderPicture(folder);
+    test::ScopedVariable xdg("XDG_DATA_HOME", (elsewhere.path() + "data").c_str());
+    const std::string data = elsewhere.path() + "data/brisk-player/";
+
+    test::ChildProcess player(folder + "brisk-player", {}, elsewhere.path() + "cwd");
+    ASSERT_TRUE(player.started());
+    ASSERT_TRUE(
+        test::waitFor([&] { return windowShown(player.pid()) || !player.running(); }, 60000));
+    ASSERT_TRUE(player.running()) << "ended early with status " << player.status();
+    EXPECT_TRUE(test::exists(data + "bin/save/ratings.dat"));
+    EXPECT_EQ(test::readText(data + "bin/save/pref.INI"),
+              test::readText(folder + "bin/save/pref.INI"));
+    player.signal(SIGTERM);
+    ASSERT_NE(player.wait(60000), -1) << "did not exit";
+    EXPECT_TRUE(fs::is_empty(elsewhere.path() + "cwd"));
+    EXPECT_EQ(test::changedEntries(before, test::folderPicture(folder)),
+              std::vector<std::string>{});
 }
 
 }  // namespace

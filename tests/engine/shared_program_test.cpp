@@ -1,8 +1,4 @@
-#include <sys/stat.h>
-
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,57 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::waitFor;
 
-// Every entry under a folder: its kind, size, modification time and, for a file, a hash of its
-// bytes; for a link, where it leads.
-using FolderPicture = std::map<std::string, std::string>;
-FolderPicture folderPicture(const std::string& folder) {
-    FolderPicture picture;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string path = entry.path().string();
-        struct stat st {};
-        ::lstat(path.c_str(), &st);
-        std::string what = std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " +
-                           std::to_string(st.st_mtim.tv_sec) + "." +
-                           std::to_string(st.st_mtim.tv_nsec);
-        if (S_ISLNK(st.st_mode)) {
-            what += " -> " + fs::read_symlink(entry.path()).string();
-        } else if (S_ISREG(st.st_mode)) {
-            what += " " + std::to_string(std::hash<std::string>{}(test::readText(path)));
-        }
-        picture[path.substr(folder.size())] = what;
-    }
-    return picture;
-}
-
-// The entries added, gone or changed since the first picture.
-std::vector<std::string> changedEntries(const FolderPicture& before, const FolderPicture& after) {
-    std::vector<std::string> changed;
-    for (const auto& [path, what] : after) {
-        auto it = before.find(path);
-        if (it == before.end() || it->second != what) {
-            changed.push_back(path);
-        }
-    }
-    for (const auto& [path, what] : before) {
-        if (!after.contains(path)) {
-            changed.push_back(path + " (gone)");
-        }
-    }
-    return changed;
-}
-
-// What `chmod -R a-w` does; links keep their targets' modes.
-void takeWriteAway(const std::string& folder) {
-    const fs::perms write =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_symlink()) {
-            fs::permissions(entry.path(), write, fs::perm_options::remove);
-        }
-    }
-    fs::permissions(folder, write, fs::perm_options::remove);
-}
-
 // The program folder installed for every user: read-only, and marked, since root writes
 // whatever the modes say. Each user's files go to their own XDG data folder.
 class SharedProgramTest : public test::EngineTest {
@@ -85,8 +30,8 @@ protected:
         installEngine(Engine::Real);
         fs::create_directories(dir.path() + "bin/res");
         test::writeText(dir.path() + kSystemWideMarker, "");
-        takeWriteAway(dir.path());
-        before = folderPicture(dir.path());
+        test::takeWriteAway(dir.path());
+        before = test::folderPicture(dir.path());
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -106,7 +51,7 @@ protected:
     test::TempFolder users;
     test::TempFolder shots;
     std::unique_ptr<test::ScopedVariable> xdg;
-    FolderPicture before;
+    test::FolderPicture before;
 };
 
 TEST_F(SharedProgramTest, EachUserPlaysAndSavesIntoTheirOwnFolderAndTheProgramStaysAsItWas) {
@@ -137,7 +82,8 @@ TEST_F(SharedProgramTest, EachUserPlaysAndSavesIntoTheirOwnFolderAndTheProgramSt
     IniDocument pref = IniDocument::parse(test::readText(first + "bin/save/pref.INI"));
     EXPECT_EQ(pref.read("general", "defsave"), shots.path());
     EXPECT_TRUE(fs::exists(first + "bin/save/ratings.dat"));
-    EXPECT_EQ(changedEntries(before, folderPicture(dir.path())), std::vector<std::string>{});
+    EXPECT_EQ(test::changedEntries(before, test::folderPicture(dir.path())),
+              std::vector<std::string>{});
 
     // Another user starts from what the program ships, not from the first user's changes.
     const std::string second = users.path() + "second/brisk-player/";
@@ -147,7 +93,8 @@ TEST_F(SharedProgramTest, EachUserPlaysAndSavesIntoTheirOwnFolderAndTheProgramSt
     EXPECT_EQ(test::readText(second + "bin/save/pref.INI"),
               test::readText(dir.path() + "bin/save/pref.INI"));
     EXPECT_EQ(windows.form2->SaveFolder->text().toStdString(), "");
-    EXPECT_EQ(changedEntries(before, folderPicture(dir.path())), std::vector<std::string>{});
+    EXPECT_EQ(test::changedEntries(before, test::folderPicture(dir.path())),
+              std::vector<std::string>{});
 }
 
 }  // namespace

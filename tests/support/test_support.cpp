@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -70,6 +72,52 @@ void makeProgramFolder(const std::string& folder) {
     fs::copy_file(BRISK_SOURCE_DIR "/data/lang/english.txt", folder + "bin/lang/english.txt",
                   fs::copy_options::overwrite_existing);
     installSkin(folder, "default");
+}
+
+FolderPicture folderPicture(const std::string& folder) {
+    FolderPicture picture;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        std::string what = std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " +
+                           std::to_string(st.st_mtim.tv_sec) + "." +
+                           std::to_string(st.st_mtim.tv_nsec);
+        if (S_ISLNK(st.st_mode)) {
+            what += " -> " + fs::read_symlink(entry.path()).string();
+        } else if (S_ISREG(st.st_mode)) {
+            what += " " + std::to_string(std::hash<std::string>{}(readText(path)));
+        }
+        picture[path.substr(folder.size())] = what;
+    }
+    return picture;
+}
+
+std::vector<std::string> changedEntries(const FolderPicture& before, const FolderPicture& after) {
+    std::vector<std::string> changed;
+    for (const auto& [path, what] : after) {
+        auto it = before.find(path);
+        if (it == before.end() || it->second != what) {
+            changed.push_back(path);
+        }
+    }
+    for (const auto& [path, what] : before) {
+        if (!after.contains(path)) {
+            changed.push_back(path + " (gone)");
+        }
+    }
+    return changed;
+}
+
+void takeWriteAway(const std::string& folder) {
+    const fs::perms write =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_symlink()) {
+            fs::permissions(entry.path(), write, fs::perm_options::remove);
+        }
+    }
+    fs::permissions(folder, write, fs::perm_options::remove);
 }
 
 void installSkin(const std::string& folder, const std::string& name) {

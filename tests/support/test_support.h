@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include <vector>
@@ -31,6 +32,15 @@ bool exists(const std::string& path);
 // Lays out a program folder like the build does: bin/save (pref.INI, sk.txt), bin/lang and the
 // built default skin. Its settings do not open the start-up wizard.
 void makeProgramFolder(const std::string& folder);
+// Every entry under a folder by its path there: its mode, size, modification time and, for a
+// file, a hash of its bytes; for a link, where it leads.
+using FolderPicture = std::map<std::string, std::string>;
+FolderPicture folderPicture(const std::string& folder);
+// The entries added, gone or changed between two pictures of a folder.
+std::vector<std::string> changedEntries(const FolderPicture& before, const FolderPicture& after);
+// What `chmod -R a-w` does; links keep their targets' modes.
+void takeWriteAway(const std::string& folder);
+
 // A picture of one colour.
 Bitmap solidBitmap(int width, int height, Rgb colour);
 // Writes a PNG of one colour row by row: a huge picture costs little memory and disk.
