@@ -1,18 +1,28 @@
-// Draws the program icon used for file associations.
+// Draws the program icon: 48 px for the run-time folder and file associations, other sizes for
+// the icon theme of an installed copy.
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    constexpr int kDrawnSize = 48;
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [SIZE]\n", argv[0]);
         return 2;
     }
-    QImage img(48, 48, QImage::Format_ARGB32_Premultiplied);
+    const int size = argc == 3 ? std::atoi(argv[2]) : kDrawnSize;
+    if (size < 1 || size > 1024) {
+        std::fprintf(stderr, "%s: the size must be 1 to 1024 pixels\n", argv[0]);
+        return 2;
+    }
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 48-unit square whatever the size.
+    p.scale(static_cast<double>(size) / kDrawnSize, static_cast<double>(size) / kDrawnSize);
     QLinearGradient face(0, 0, 0, 48);
     face.setColorAt(0, QColor(0x4f, 0x9d, 0xf0));
     face.setColorAt(1, QColor(0x1b, 0x4f, 0xa8));
