@@ -138,10 +138,12 @@ std::string desktopEntryText(const DesktopEntry& entry) {
     for (const std::string& mime : entry.mimeTypes) {
         mimeTypes += mime + ';';
     }
+    const std::string genericName =
+        entry.genericName.empty() ? "" : "\nGenericName=" + stringValue(entry.genericName);
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=" +
-           stringValue(entry.name) + "\nComment=" + stringValue(entry.comment) +
+           stringValue(entry.name) + genericName + "\nComment=" + stringValue(entry.comment) +
            "\nExec=" + desktopExecArgument(entry.program) + " %F\nIcon=" + stringValue(entry.icon) +
            "\nTerminal=false\nCategories=" + entry.categories + "\nMimeType=" + mimeTypes + "\n";
 }

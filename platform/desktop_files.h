@@ -19,10 +19,11 @@ struct DesktopEntry {
     std::string id;  // file name, such as "brisk-player.desktop"
     std::string name;
     std::string comment;
-    std::string program;  // absolute path of the executable, started with the files (%F)
-    std::string icon;     // absolute path
+    std::string program;  // the executable, started with the files (%F): a path or a name
+    std::string icon;     // an absolute path, or a name in the icon theme
     std::vector<std::string> mimeTypes;
-    std::string categories;  // such as "AudioVideo;Player;"
+    std::string categories;     // such as "AudioVideo;Player;"
+    std::string genericName{};  // left out when empty
 };
 
 // The program path as one argument of an Exec line: quoted when it holds a reserved
