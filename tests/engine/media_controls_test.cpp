@@ -6,15 +6,13 @@
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QUrl>
-#include <cctype>
-#include <cstring>
-#include <filesystem>
 #include <set>
 
 #include "app/desktop_hooks.h"
 #include "context/app_title.h"
 #include "desktop/desktop_bus.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/private_bus.h"
 #include "tests/support/process.h"
 
 namespace brisk {
@@ -22,57 +20,8 @@ namespace {
 
 using test::EngineTest;
 using test::mediaFixtures;
+using test::PrivateBus;
 using test::waitFor;
-
-// A bus address's value: bytes other than letters, digits and -_/.\* go as %XX.
-std::string addressValue(const std::string& raw) {
-    std::string out;
-    for (unsigned char c : raw) {
-        if (std::isalnum(c) || std::strchr("-_/.\\*", c)) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
-// A session bus of the test's own, so nothing reaches the desktop the tests run on.
-class PrivateBus {
-public:
-    explicit PrivateBus(const std::string& folder)
-        : address_("unix:path=" + addressValue(folder + "bus")),
-          // Away from the test's output: a daemon left by a crashed test must not hold it open.
-          daemon_("/bin/sh",
-                  {"-c",
-                   "exec dbus-daemon --session --nofork --nopidfile --address=\"$0\" "
-                   "</dev/null >/dev/null 2>&1",
-                   address_},
-                  folder) {
-        ready_ = waitFor([&] {
-                     return std::filesystem::exists(folder + "bus") || !daemon_.running();
-                 }) &&
-                 daemon_.running();
-    }
-    ~PrivateBus() {
-        for (const QString& name : names_) {
-            QDBusConnection::disconnectFromBus(name);
-        }
-    }
-    bool ready() const { return ready_; }
-    QDBusConnection connection(const QString& name) {
-        names_ << name;
-        return QDBusConnection::connectToBus(QString::fromStdString(address_), name);
-    }
-
-private:
-    std::string address_;
-    test::ChildProcess daemon_;
-    bool ready_ = false;
-    QStringList names_;
-};
 
 // What the desktop's side hears from the player.
 class Listener : public QObject {
