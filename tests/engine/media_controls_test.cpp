@@ -217,7 +217,10 @@ TEST_F(MediaControlsTest, DesktopControlsDriveThePlayerOverTheBus) {
         QDBusMessage::ReplyMessage);
     ASSERT_TRUE(waitFor([&] { return !listener.seeks.isEmpty(); }, 30000));
     EXPECT_GE(listener.seeks.front(), 5000000);
-    EXPECT_EQ(commandsSince(mark), (std::vector<std::string>{"seek 6.000 2"}));
+    // The position poll may ask in between; the stale and negative calls sent no seek.
+    std::vector<std::string> seeks = commandsSince(mark);
+    std::erase(seeks, "get_percent_pos");
+    EXPECT_EQ(seeks, (std::vector<std::string>{"seek 6.000 2"}));
 
     ASSERT_EQ(playerCall("Stop").type(), QDBusMessage::ReplyMessage);
     ASSERT_TRUE(waitStatus("Stopped"));
